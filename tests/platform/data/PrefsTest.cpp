@@ -1,0 +1,275 @@
+#include "platform/data/Prefs.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "platform/core/Log.h"
+
+namespace fs = std::filesystem;
+using tw::Prefs;
+
+namespace {
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeFile(const fs::path& p, const std::string& text) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+/// A fresh folder per test, removed afterwards.
+class PrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/tw-prefs-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+        file = dir / "prefs.json";
+    }
+    void TearDown() override {
+        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(dir);
+    }
+    std::vector<fs::path> filesInDir() const {
+        std::vector<fs::path> out;
+        for (const auto& e : fs::directory_iterator(dir))
+            out.push_back(e.path().filename());
+        return out;
+    }
+
+    fs::path dir;
+    fs::path file;
+};
+
+TEST_F(PrefsTest, RoundTripsTheThreeKindsAndCreatesMissingFolders) {
+    fs::path nested = dir / "a" / "b" / "prefs.json";
+    {
+        Prefs p(nested.string());
+        p.setInt("levels_unlocked", 7);
+        p.setInt("negative", -2147483647 - 1);
+        p.setFloat("volume", 0.1f);
+        p.setFloat("whole", 3.0f); // must come back as a float, not a whole number
+        p.setString("name", "Ré \"quoted\" /slash~");
+        p.setString("empty", "");
+        EXPECT_TRUE(p.dirty());
+        ASSERT_TRUE(p.flush());
+        EXPECT_FALSE(p.dirty());
+    }
+    Prefs q(nested.string());
+    EXPECT_EQ(q.getInt("levels_unlocked"), 7);
+    EXPECT_EQ(q.getInt("negative"), -2147483647 - 1);
+    EXPECT_EQ(q.getFloat("volume"), 0.1f);
+    EXPECT_EQ(q.get("whole"), std::optional<Prefs::Stored>(3.0f));
+    EXPECT_EQ(q.getString("name"), "Ré \"quoted\" /slash~");
+    EXPECT_TRUE(q.hasKey("empty"));
+    EXPECT_FALSE(q.dirty());
+    EXPECT_TRUE(q.damagedCopy().empty());
+    // A key read as another kind gives the fallback.
+    EXPECT_EQ(q.getInt("name", 42), 42);
+    EXPECT_EQ(q.getString("levels_unlocked", "x"), "x");
+    // The temporary file is gone once the write is done.
+    EXPECT_FALSE(fs::exists(nested.string() + ".tmp"));
+}
+
+TEST_F(PrefsTest, DeletesAreWrittenToo) {
+    Prefs p(file.string());
+    p.setInt("a", 1);
+    p.setInt("b", 2);
+    ASSERT_TRUE(p.flush());
+    p.deleteKey("a");
+    ASSERT_TRUE(p.flush());
+    EXPECT_FALSE(Prefs(file.string()).hasKey("a"));
+    EXPECT_TRUE(Prefs(file.string()).hasKey("b"));
+    p.deleteAll();
+    ASSERT_TRUE(p.flush());
+    EXPECT_FALSE(Prefs(file.string()).hasKey("b"));
+}
+
+TEST_F(PrefsTest, MissingFileIsEmptyAndNotCreatedUntilSomethingChanges) {
+    tw::LogCapture log;
+    Prefs p(file.string());
+    EXPECT_FALSE(p.hasKey("coins"));
+    EXPECT_EQ(p.getInt("coins", 5), 5);
+    EXPECT_FALSE(p.dirty());
+    EXPECT_TRUE(p.flush());
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(PrefsTest, DamagedFileIsKeptAsideAndReported) {
+    struct Case {
+        const char* text;
+        const char* reported; // part of the log line after the file name
+    };
+    const Case cases[] = {
+        {"{\"coins\": 12,", "not valid JSON"},
+        {"", "not valid JSON"},
+        {"[1, 2]", "expected an object of settings, got an array"},
+        {"{\"coins\": 12, \"music\": true}", ":/music: expected a whole number, float or string, got a boolean"},
+        {"{\"a/b\": null}", ":/a~1b: expected a whole number, float or string, got null"},
+        {"{\"deep\": {\"x\": 1}}", ":/deep: expected a whole number, float or string, got an object"},
+        {"{\"coins\": 4294967296}", ":/coins: whole number out of range"},
+        {"{\"coins\": -2147483649}", ":/coins: whole number out of range"},
+        {"{\"f\": 1e300}", ":/f: float out of range"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        writeFile(file, c.text);
+
+        tw::LogCapture log;
+        Prefs p(file.string());
+        EXPECT_FALSE(p.hasKey("coins")) << "a damaged file gives defaults, not part of its values";
+        ASSERT_FALSE(p.damagedCopy().empty());
+        EXPECT_EQ(fs::path(p.damagedCopy()).parent_path(), dir);
+        EXPECT_EQ(fs::path(p.damagedCopy()).filename().string().rfind("prefs.json.damaged-", 0), 0u);
+        EXPECT_EQ(readFile(p.damagedCopy()), c.text);
+        EXPECT_FALSE(fs::exists(file));
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_TRUE(log.contains(file.string())) << log.lines()[0];
+        EXPECT_TRUE(log.contains(c.reported)) << log.lines()[0];
+        EXPECT_TRUE(log.contains(p.damagedCopy())) << log.lines()[0];
+
+        // Play goes on: the next write makes a fresh file and the copy stays.
+        p.setInt("coins", 1);
+        ASSERT_TRUE(p.flush());
+        EXPECT_EQ(Prefs(file.string()).getInt("coins"), 1);
+        EXPECT_TRUE(fs::exists(p.damagedCopy()));
+    }
+}
+
+TEST_F(PrefsTest, SecondDamagedFileInTheSameSecondDoesNotOverwriteTheFirst) {
+    writeFile(file, "first {");
+    Prefs a(file.string());
+    writeFile(file, "second {");
+    Prefs b(file.string());
+    ASSERT_FALSE(a.damagedCopy().empty());
+    ASSERT_FALSE(b.damagedCopy().empty());
+    EXPECT_NE(a.damagedCopy(), b.damagedCopy());
+    EXPECT_EQ(readFile(a.damagedCopy()), "first {");
+    EXPECT_EQ(readFile(b.damagedCopy()), "second {");
+}
+
+TEST_F(PrefsTest, FlushWritesOnlyWhenSomethingChanged) {
+    {
+        Prefs p(file.string());
+        p.setInt("coins", 10);
+        ASSERT_TRUE(p.flush());
+    }
+    Prefs p(file.string());
+    // Someone else's text in the file shows whether a flush rewrote it.
+    const std::string marker = "{\"coins\": 99}";
+    writeFile(file, marker);
+
+    EXPECT_TRUE(p.flush());
+    EXPECT_EQ(readFile(file), marker);
+    p.setInt("coins", 10); // the value it already holds
+    p.deleteKey("absent");
+    EXPECT_FALSE(p.dirty());
+    EXPECT_TRUE(p.flush());
+    EXPECT_EQ(readFile(file), marker);
+
+    p.setInt("coins", 11);
+    EXPECT_TRUE(p.dirty());
+    EXPECT_TRUE(p.flush());
+    EXPECT_FALSE(p.dirty());
+    EXPECT_EQ(Prefs(file.string()).getInt("coins"), 11);
+}
+
+// A write that fails part way (here the file size limit, as a full disk would) leaves the old file whole,
+// keeps the values in memory and succeeds on a later flush.
+TEST_F(PrefsTest, OldFileSurvivesAFailedWrite) {
+    {
+        Prefs p(file.string());
+        p.setInt("levels_unlocked", 3);
+        ASSERT_TRUE(p.flush());
+    }
+    const std::string before = readFile(file);
+
+    Prefs p(file.string());
+    p.setString("long", std::string(4096, 'x'));
+    bool ok;
+    {
+        tw::LogCapture log;
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit small = old;
+        small.rlim_cur = 64;
+        auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &small);
+        ok = p.flush();
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+        EXPECT_TRUE(log.contains(file.string() + ".tmp"));
+    }
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(p.dirty());
+    EXPECT_EQ(readFile(file), before);
+    EXPECT_FALSE(fs::exists(file.string() + ".tmp"));
+
+    EXPECT_TRUE(p.flush());
+    EXPECT_EQ(Prefs(file.string()).getString("long").size(), 4096u);
+}
+
+TEST_F(PrefsTest, OldFileSurvivesAnUnwritableFolder) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "folder permissions do not bind the superuser";
+    {
+        Prefs p(file.string());
+        p.setInt("levels_unlocked", 3);
+        ASSERT_TRUE(p.flush());
+    }
+    const std::string before = readFile(file);
+    Prefs p(file.string());
+    p.setInt("levels_unlocked", 4);
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    tw::LogCapture log;
+    EXPECT_FALSE(p.flush());
+    EXPECT_TRUE(p.dirty());
+    EXPECT_EQ(log.count(dir.string()), 1);
+    fs::permissions(dir, fs::perms::owner_all);
+    EXPECT_EQ(readFile(file), before);
+    EXPECT_TRUE(p.flush());
+    EXPECT_EQ(Prefs(file.string()).getInt("levels_unlocked"), 4);
+}
+
+TEST(PrefsDefaultPath, FollowsXdgDataHome) {
+    const char* savedXdg = std::getenv("XDG_DATA_HOME");
+    const char* savedHome = std::getenv("HOME");
+    std::string xdg = savedXdg ? savedXdg : "";
+    std::string home = savedHome ? savedHome : "";
+
+    setenv("XDG_DATA_HOME", "/data/x", 1);
+    setenv("HOME", "/home/p", 1);
+    EXPECT_EQ(Prefs::defaultPath(), "/data/x/tidewatch/prefs.json");
+    setenv("XDG_DATA_HOME", "relative/ignored", 1);
+    EXPECT_EQ(Prefs::defaultPath(), "/home/p/.local/share/tidewatch/prefs.json");
+    unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(Prefs::defaultPath(), "/home/p/.local/share/tidewatch/prefs.json");
+
+    savedXdg ? setenv("XDG_DATA_HOME", xdg.c_str(), 1) : unsetenv("XDG_DATA_HOME");
+    savedHome ? setenv("HOME", home.c_str(), 1) : unsetenv("HOME");
+}
+
+TEST(PrefsMemoryOnly, EmptyPathKeepsValuesAndNeverWrites) {
+    Prefs p;
+    p.setInt("coins", 3);
+    EXPECT_TRUE(p.flush());
+    EXPECT_FALSE(p.dirty());
+    EXPECT_EQ(p.getInt("coins"), 3);
+}
+
+} // namespace
