@@ -1,0 +1,91 @@
+#pragma once
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+namespace tw {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
+
+/// One finger on the screen. Positions are pixels with the origin bottom-left.
+struct Touch {
+    int fingerId = 0;
+    glm::vec2 position{0.0f};
+    glm::vec2 deltaPosition{0.0f}; // movement since the previous frame
+    float deltaTime = 0.0f;        // seconds since this touch last changed
+    TouchPhase phase = TouchPhase::Began;
+    int tapCount = 1;
+};
+
+/// The input state components read during a frame. Every source (SDL, scripted, recorded) pushes raw
+/// events; beginFrame() turns them into this frame's state once, so all sources behave alike.
+class Input {
+public:
+    static constexpr int kMouseFingerId = 0; // the primary mouse button's stand-in touch
+
+    // Read by components.
+    int touchCount() const { return int(touches_.size()); }
+    const Touch& touch(int index) const;
+    const std::vector<Touch>& touches() const { return touches_; }
+    bool mouseButton(int button) const { return button >= 0 && button < 3 && held_[button]; }
+    bool mouseButtonDown(int button) const { return button >= 0 && button < 3 && down_[button]; }
+    bool mouseButtonUp(int button) const { return button >= 0 && button < 3 && up_[button]; }
+    glm::vec2 mousePosition() const { return mouse_; }
+    /// Key names are lower case: "a", "space", "escape", "left", "right", "up", "down", "f11" ...
+    bool key(std::string_view name) const { return keysHeld_.count(std::string(name)) > 0; }
+    bool keyDown(std::string_view name) const { return keysDown_.count(std::string(name)) > 0; }
+    bool keyUp(std::string_view name) const { return keysUp_.count(std::string(name)) > 0; }
+    /// "Horizontal" (a/d, left/right) and "Vertical" (w/s, up/down), in [-1, 1].
+    float axis(std::string_view name) const;
+    /// Device tilt, in units of g.
+    glm::vec3 acceleration() const { return tilt_; }
+    /// True on a touch device: components read the touch list instead of their mouse path.
+    bool touchPlatform() const { return touchPlatform_; }
+    void setTouchPlatform(bool on) { touchPlatform_ = on; }
+    bool anyKeyDown() const { return !keysDown_.empty() || down_[0] || down_[1] || down_[2]; }
+
+    // Fed by drivers, between frames.
+    void mouseMove(glm::vec2 position);
+    void mouseButtonEvent(int button, bool pressed, glm::vec2 position);
+    void fingerEvent(int fingerId, TouchPhase phase, glm::vec2 position);
+    void keyEvent(std::string_view name, bool pressed);
+    void setAcceleration(glm::vec3 g) { tilt_ = g; }
+    /// Lets go of everything (focus lost).
+    void releaseAll();
+
+    /// Builds this frame's state from the events since the last call. `dt` is the unscaled frame time.
+    void beginFrame(float dt);
+
+private:
+    struct Finger {
+        int id;
+        glm::vec2 position;
+        glm::vec2 lastFramePosition;
+        bool downThisFrame = false;
+        bool upThisFrame = false;
+        bool cancelled = false;
+        float sinceChange = 0.0f;
+        bool alive = true;
+    };
+    Finger* finger(int id);
+    void fingerDown(int id, glm::vec2 p);
+    void fingerMove(int id, glm::vec2 p);
+    void fingerUp(int id, glm::vec2 p, bool cancelled);
+
+    std::vector<Finger> fingers_;
+    std::vector<Touch> touches_;
+    bool held_[3] = {false, false, false};
+    bool down_[3] = {false, false, false};
+    bool up_[3] = {false, false, false};
+    bool pendingDown_[3] = {false, false, false};
+    bool pendingUp_[3] = {false, false, false};
+    glm::vec2 mouse_{0.0f};
+    std::unordered_set<std::string> keysHeld_, keysDown_, keysUp_, pendingKeyDown_, pendingKeyUp_;
+    glm::vec3 tilt_{0.0f, 0.0f, -1.0f};
+    bool touchPlatform_ = false;
+};
+
+} // namespace tw

@@ -1,0 +1,116 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/data/Prefs.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Clock.h"
+#include "platform/scene/EngineService.h"
+#include "platform/scene/Layers.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/TypeRegistry.h"
+
+namespace tw {
+
+class PrefabLibrary;
+class AssetCatalog;
+
+/// Screen size in pixels; drivers update it the frame a window changes size.
+struct ScreenInfo {
+    int width = 1280;
+    int height = 720;
+    float dpi = 96.0f;
+};
+
+/// The engine: clocks, input, stored settings, the type registry, the live scene, the scene manager and
+/// the services, driven one frame at a time by a driver (windowed or headless). One engine is current
+/// at a time; components reach it through Component::engine() or Engine::current().
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& current();
+    static Engine* currentOrNull();
+
+    Clock& time() { return clock_; }
+    Input& input() { return input_; }
+    Prefs& prefs() { return prefs_; }
+    void setPrefs(Prefs prefs) { prefs_ = std::move(prefs); }
+    TypeRegistry& registry() { return registry_; }
+    Scene& scene() { return *scene_; }
+    SceneManager& scenes() { return sceneManager_; }
+    PrefabLibrary& prefabs() { return *prefabs_; }
+    AssetCatalog& assets() { return *assets_; }
+    Layers& layers() { return layers_; }
+    ScreenInfo& screen() { return screen_; }
+
+    /// The master audio volume, 0 silences everything.
+    float masterVolume() const { return masterVolume_; }
+    void setMasterVolume(float v) { masterVolume_ = v < 0 ? 0 : (v > 1 ? 1 : v); }
+
+    /// The content folder (scenes, prefabs, sprites, sounds).
+    const std::string& contentDir() const { return contentDir_; }
+    void setContentDir(std::string dir);
+
+    // Services.
+    template <class T>
+    T* addService(std::shared_ptr<T> service) {
+        T* raw = service.get();
+        services_.push_back(service);
+        byType_[typeid(T)] = raw;
+        return raw;
+    }
+    template <class T>
+    T* service() const {
+        auto it = byType_.find(typeid(T));
+        return it == byType_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+    const std::vector<std::shared_ptr<EngineService>>& services() const { return services_; }
+
+    /// One frame of `unscaledDt` seconds: input, starts, fixed steps, update, routines, invokes,
+    /// lateUpdate, delayed removals, end-of-frame removals, scene change, settings write.
+    void frame(double unscaledDt);
+    /// The GUI pass (drivers call it after rendering the cameras).
+    void gui();
+
+    /// App focus and pause call-backs to every active behaviour.
+    void applicationFocus(bool focused);
+    void applicationPause(bool paused);
+    void applicationQuit();
+
+    /// Set by game code (quit button); drivers end the run when they see it.
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // Used by the scene manager around a scene change.
+    void notifySceneUnloading();
+    void notifySceneLoaded();
+
+private:
+    static Engine* current_;
+    Clock clock_;
+    Input input_;
+    Prefs prefs_;
+    TypeRegistry registry_;
+    Layers layers_;
+    ScreenInfo screen_;
+    std::unique_ptr<PrefabLibrary> prefabs_;
+    std::unique_ptr<AssetCatalog> assets_;
+    std::unique_ptr<Scene> scene_;
+    SceneManager sceneManager_;
+    std::vector<std::shared_ptr<EngineService>> services_;
+    std::unordered_map<std::type_index, void*> byType_;
+    std::string contentDir_;
+    float masterVolume_ = 1.0f;
+    double fixedAccumulator_ = 0.0;
+    bool quitRequested_ = false;
+};
+
+} // namespace tw

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace tw {
+
+/// A subsystem the engine drives each frame (physics, audio, tweens, ads ...). Hooks run in the order
+/// the services were added.
+class EngineService {
+public:
+    virtual ~EngineService() = default;
+    /// After the behaviours' fixedUpdate, once per fixed step (physics steps and sends contacts here).
+    virtual void fixedStep(float /*dt*/) {}
+    /// After update and the routines, before lateUpdate.
+    virtual void afterUpdate() {}
+    /// At the end of the frame, after removals.
+    virtual void frameEnd() {}
+    /// Just before a scene change removes the old objects.
+    virtual void sceneUnloading() {}
+    /// After a new scene's objects were created and awoken.
+    virtual void sceneLoaded() {}
+};
+
+} // namespace tw

@@ -1,0 +1,74 @@
+#include "platform/scene/FieldCodec.h"
+
+#include "platform/scene/GameObject.h"
+
+namespace tw {
+
+std::string describeJson(const Json& j) {
+    switch (j.type()) {
+    case Json::value_t::null: return "null";
+    case Json::value_t::boolean: return j.get<bool>() ? "true" : "false";
+    case Json::value_t::string: return j.dump();
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned:
+    case Json::value_t::number_float: return j.dump();
+    case Json::value_t::array: return "an array of " + std::to_string(j.size());
+    case Json::value_t::object: return "an object";
+    default: return "something else";
+    }
+}
+
+void throwExpected(const char* expected, const Json& got) {
+    throw ValueError(std::string("expected ") + expected + ", got " + describeJson(got));
+}
+
+namespace {
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+} // namespace
+
+void FieldCodec<Color>::decode(const Json& j, Color& v, RefResolver&) {
+    if (j.is_string()) {
+        std::string s = j.get<std::string>();
+        if ((s.size() == 7 || s.size() == 9) && s[0] == '#') {
+            float ch[4] = {1, 1, 1, 1};
+            bool ok = true;
+            for (size_t i = 0; i + 1 < s.size(); i += 2) {
+                int hi = hexDigit(s[i + 1]), lo = hexDigit(s[i + 2]);
+                if (hi < 0 || lo < 0)
+                    ok = false;
+                else
+                    ch[i / 2] = float(hi * 16 + lo) / 255.0f;
+            }
+            if (ok) {
+                v = {ch[0], ch[1], ch[2], ch[3]};
+                return;
+            }
+        }
+        throwExpected("a colour \"#rrggbb\", \"#rrggbbaa\" or [r, g, b(, a)]", j);
+    }
+    if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
+        float ch[4] = {1, 1, 1, 1};
+        for (size_t i = 0; i < j.size(); ++i) {
+            if (!j[i].is_number())
+                throwExpected("a colour [r, g, b(, a)] of numbers 0..1", j);
+            ch[i] = j[i].get<float>();
+        }
+        v = {ch[0], ch[1], ch[2], ch[3]};
+        return;
+    }
+    throwExpected("a colour \"#rrggbb\", \"#rrggbbaa\" or [r, g, b(, a)]", j);
+}
+
+void FieldCodec<ObjectRef>::decode(const Json& j, ObjectRef& v, RefResolver& r) { v.reset(r.object(j)); }
+
+Json FieldCodec<ObjectRef>::encode(const ObjectRef& v, RefWriter& w) { return w.object(v.get()); }
+
+} // namespace tw

@@ -1,0 +1,1 @@
+# Extra link dependencies of test folders (none yet).
