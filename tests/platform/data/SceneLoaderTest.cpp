@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/core/DataError.h"
+#include "platform/core/Log.h"
+#include "platform/data/PrefabLibrary.h"
+#include "platform/data/SceneLoader.h"
+#include "support/EngineFixture.h"
+#include "support/Recorder.h"
+
+namespace tw::test {
+namespace {
+
+class Linker : public Behaviour {
+public:
+    ObjectRef target;
+    std::vector<ObjectRef> list;
+    int value = 0;
+    glm::vec3 offset{0.0f};
+};
+
+class SceneLoaderTest : public EngineFixture {
+protected:
+    SceneLoaderTest() {
+        Recorder::registerType(engine().registry());
+        engine()
+            .registry()
+            .add<Linker>("Linker")
+            .field("target", &Linker::target)
+            .field("list", &Linker::list)
+            .field("value", &Linker::value)
+            .field("offset", &Linker::offset);
+        engine().prefabs().setFolder(testData("fixtures/loader/prefabs"));
+        engine().scenes().setBuildList({{"one.json", {"One", "OneAlias"}}, {"two.json", {"Two"}}, {"broken.json", {"Broken"}}},
+                                       testData("fixtures/loader/scenes"));
+    }
+
+    // Error text for a scene document written to a temporary file.
+    std::string errorOf(const std::string& json) {
+        std::string path = tempDir() + "/bad.json";
+        std::ofstream(path) << json;
+        try {
+            SceneLoader(engine()).build(path);
+        } catch (const DataError& e) {
+            return e.what();
+        }
+        return "";
+    }
+};
+
+TEST_F(SceneLoaderTest, PrefabsNestOverrideAndResolveReferences) {
+    ASSERT_TRUE(engine().scenes().loadSceneNow("One"));
+    GameObject* enemy = scene().find("Enemy1");
+    ASSERT_NE(enemy, nullptr);
+    EXPECT_EQ(enemy->tag(), "IslandEnemy");
+    auto* link = enemy->getComponent<Linker>();
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->value, 3) << "the scene overrides the prefab's value";
+    EXPECT_EQ(link->target.get(), scene().find("HUD/FireButton")) << "scene paths resolve in the scene";
+    ASSERT_EQ(link->list.size(), 2u);
+    EXPECT_EQ(link->list[0].get(), enemy) << "\".\" is the prefab's root";
+    EXPECT_EQ(link->list[1].get(), &enemy->transform().find("Gun/Muzzle")->gameObject());
+    EXPECT_FALSE(enemy->transform().find("Head")->gameObject().activeSelf());
+    EXPECT_EQ(enemy->transform().find("Gun")->gameObject().getComponent<Recorder>()->label, "gun1");
+    EXPECT_EQ(scene().find("HUD")->layer(), engine().layers().index("UI"));
+}
+
+TEST_F(SceneLoaderTest, ScenesLoadByNameIndexAndAliasAtFrameEnd) {
+    ASSERT_TRUE(engine().scenes().loadSceneNow("OneAlias"));
+    EXPECT_EQ(engine().scenes().activeSceneName(), "One");
+    GameObject* keeper = scene().find("Keeper");
+    scene().dontDestroyOnLoad(keeper);
+    ASSERT_TRUE(engine().scenes().loadScene(1));
+    EXPECT_NE(scene().find("Enemy1"), nullptr) << "nothing changes before the frame ends";
+    step();
+    EXPECT_EQ(engine().scenes().activeSceneIndex(), 1);
+    EXPECT_EQ(scene().find("Enemy1"), nullptr);
+    EXPECT_NE(scene().find("Second"), nullptr);
+    EXPECT_EQ(scene().find("Keeper"), keeper) << "persistent objects survive";
+    ASSERT_TRUE(engine().scenes().loadScene("One"));
+    step();
+    EXPECT_NE(scene().find("Enemy1"), nullptr);
+    LogCapture log;
+    EXPECT_FALSE(engine().scenes().loadScene("Nowhere"));
+    EXPECT_TRUE(log.contains("Nowhere"));
+}
+
+TEST_F(SceneLoaderTest, AFailedLoadKeepsTheCurrentScene) {
+    ASSERT_TRUE(engine().scenes().loadSceneNow("Two"));
+    LogCapture log;
+    EXPECT_FALSE(engine().scenes().loadSceneNow("Broken"));
+    EXPECT_NE(scene().find("Second"), nullptr);
+    EXPECT_EQ(scene().find("Fine"), nullptr) << "nothing of the broken file is left behind";
+    EXPECT_EQ(engine().scenes().activeSceneName(), "Two");
+    EXPECT_TRUE(log.contains("broken.json:/objects/1/components/0/value: expected a whole number, got \"fast\""));
+}
+
+TEST_F(SceneLoaderTest, ErrorsNameTheFileAndPointer) {
+    struct Case {
+        const char* json;
+        const char* where;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})", "/objects/0/components/0/type",
+         "unknown component type \"Nope\""},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Linker", "valu": 1}]}]})",
+         "/objects/0/components/0/valu", "unknown field \"valu\" of Linker"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Linker", "offset": [1, 2]}]}]})",
+         "/objects/0/components/0/offset", "expected [x, y, z]"},
+        {R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Linker", "target": "Q"}]}]}]})",
+         "/objects/0/children/0/components/0/target", "no object \"Q\""},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Linker", "list": ["A", 5]}]}]})",
+         "/objects/0/components/0/list/1", "expected an object path"},
+        {R"({"objects": [{"prefab": "Missing"}]})", "/objects/0/prefab", "unknown prefab \"Missing\""},
+        {R"({"objects": [{"name": "A", "layer": "Nowhere"}]})", "/objects/0/layer", "layer"},
+        {R"({"objects": [{"name": "A", "transform": {"position": [0, 0, "x"]}}]})", "/objects/0/transform/position",
+         "expected [x, y, z]"},
+        {R"({"objects": [{"name": "A", "colour": 1}]})", "/objects/0/colour", "unknown key"},
+        {R"({"objects": [{"name": "A"},]})", "bad.json:1", "not valid JSON"},
+    };
+    for (const Case& c : cases) {
+        std::string e = errorOf(c.json);
+        EXPECT_NE(e.find(c.where), std::string::npos) << c.json << "\n -> " << e;
+        EXPECT_NE(e.find(c.problem), std::string::npos) << c.json << "\n -> " << e;
+        EXPECT_NE(e.find("bad.json"), std::string::npos) << e;
+    }
+}
+
+TEST_F(SceneLoaderTest, APrefabThatContainsItselfIsAnError) {
+    try {
+        engine().prefabs().get("Loop");
+        FAIL() << "expected an error";
+    } catch (const DataError& e) {
+        EXPECT_NE(std::string(e.what()).find("contains itself"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(engine().prefabs().tryGet("Missing"), nullptr);
+}
+
+TEST_F(SceneLoaderTest, PrefabInstancesAreIndependentCopies) {
+    GameObject& tmpl = engine().prefabs().get("Soldier");
+    GameObject* a = scene().instantiate(tmpl);
+    GameObject* b = scene().instantiate(tmpl);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a->getComponent<Linker>()->target.get(), &a->transform().find("Head")->gameObject());
+    EXPECT_EQ(b->getComponent<Linker>()->target.get(), &b->transform().find("Head")->gameObject());
+    EXPECT_EQ(scene().findWithTag("IslandEnemy").size(), 2u) << "the template itself is not in the scene";
+}
+
+} // namespace
+} // namespace tw::test
