@@ -1,0 +1,34 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tw {
+
+/// A plain 8-bit RGBA image: rows from the top down, four bytes per pixel (r, g, b, a), straight alpha
+/// (colour channels are not multiplied by alpha). Textures upload it as it stands; GL's bottom-up rows
+/// mean the uploader flips it or flips its texture coordinates.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels; // width * height * 4 bytes
+
+    /// A width x height image with every byte zero (transparent black).
+    static Image blank(int width, int height) {
+        return Image{width, height, std::vector<uint8_t>(std::size_t(width) * std::size_t(height) * 4, 0)};
+    }
+
+    bool empty() const { return width <= 0 || height <= 0; }
+    /// The four bytes of pixel (x, y), (0, 0) top left; no bounds check.
+    uint8_t* at(int x, int y) { return &pixels[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4]; }
+    const uint8_t* at(int x, int y) const {
+        return &pixels[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4];
+    }
+};
+
+/// Writes the image as a PNG file. False, with a log line, when the image is empty or the file cannot be
+/// written.
+bool savePng(const Image& image, const std::string& path);
+
+} // namespace tw

@@ -1,0 +1,53 @@
+#pragma once
+#include "platform/render/Image.h"
+#include "platform/render/SpritePainter.h"
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace tw {
+
+/// A painted sprite with the metadata its recipe carried.
+struct Sprite {
+    std::string name;
+    Image image;
+    SpriteMeta meta;
+    bool placeholder = false; // painted as the magenta/black checker because its recipe was bad or missing
+};
+
+/// Every sprite of the game by name, painted from content/sprites/<name>.json at start-up. Bad data never
+/// stops the game: a recipe that cannot be read or parsed logs one error line (file and JSON pointer) and
+/// its name gets the placeholder checker.
+class SpriteLibrary {
+public:
+    /// Paints every *.json in `folder` (in name order); the file name without ".json" is the sprite's name.
+    /// Returns how many recipes were painted without error. A missing folder logs an error and adds nothing.
+    int loadFolder(const std::string& folder);
+
+    /// Paints one recipe under `name`, replacing any sprite of that name. False (placeholder stored, error
+    /// logged) when the recipe is bad.
+    bool add(const std::string& name, const nlohmann::json& recipe, const std::string& fileForErrors);
+
+    bool contains(const std::string& name) const { return sprites_.count(name) > 0; }
+    /// The sprite, or nullptr when no recipe of that name was loaded.
+    const Sprite* find(const std::string& name) const;
+    /// The sprite, or the placeholder when unknown (one warning per unknown name), so callers always have
+    /// something to draw.
+    const Sprite& get(const std::string& name) const;
+    std::vector<std::string> names() const;
+    std::size_t size() const { return sprites_.size(); }
+
+    /// The stand-in image: 32 x 32 pixels of 8-pixel magenta and black squares.
+    static Image placeholderImage();
+
+private:
+    void storePlaceholder(const std::string& name);
+
+    std::map<std::string, Sprite> sprites_;
+    Sprite placeholder_{"placeholder", placeholderImage(), SpriteMeta{}, true};
+    mutable std::set<std::string> warnedMissing_;
+};
+
+} // namespace tw
