@@ -25,7 +25,9 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-std::string errnoText(int err) { return std::strerror(err); }
+std::string errnoText(int err) {
+    return std::strerror(err);
+}
 
 /// "/key" with the JSON pointer escapes, so a log line shows exactly which entry was bad.
 std::string pointerTo(const std::string& key) {
@@ -43,14 +45,22 @@ std::string pointerTo(const std::string& key) {
 
 const char* jsonKind(const Json& j) {
     switch (j.type()) {
-    case Json::value_t::null: return "null";
-    case Json::value_t::boolean: return "a boolean";
-    case Json::value_t::array: return "an array";
-    case Json::value_t::object: return "an object";
-    case Json::value_t::string: return "a string";
-    case Json::value_t::binary: return "binary data";
-    case Json::value_t::discarded: return "nothing";
-    default: return "a number";
+    case Json::value_t::null:
+        return "null";
+    case Json::value_t::boolean:
+        return "a boolean";
+    case Json::value_t::array:
+        return "an array";
+    case Json::value_t::object:
+        return "an object";
+    case Json::value_t::string:
+        return "a string";
+    case Json::value_t::binary:
+        return "binary data";
+    case Json::value_t::discarded:
+        return "nothing";
+    default:
+        return "a number";
     }
 }
 
@@ -98,8 +108,8 @@ std::optional<Problem> decode(const std::string& text, std::map<std::string, Pre
         } else if (value.is_string()) {
             out[key] = value.get<std::string>();
         } else {
-            return Problem{pointerTo(key), std::string("expected a whole number, float or string, got ") +
-                                               jsonKind(value)};
+            return Problem{pointerTo(key),
+                           std::string("expected a whole number, float or string, got ") + jsonKind(value)};
         }
     }
     return std::nullopt;
@@ -218,7 +228,9 @@ std::string Prefs::getString(const std::string& key, const std::string& fallback
     return fallback;
 }
 
-bool Prefs::hasKey(const std::string& key) const { return values_.count(key) != 0; }
+bool Prefs::hasKey(const std::string& key) const {
+    return values_.count(key) != 0;
+}
 
 void Prefs::setInt(const std::string& key, int value) {
     auto it = values_.find(key);

@@ -20,7 +20,9 @@ Ease variant(Ease ease, bool easeIn, bool easeOut) {
     return Ease(first + offset);
 }
 
-float clampedParameter(float t) { return std::isfinite(t) ? std::clamp(t, 0.0f, 1.0f) : 0.0f; }
+float clampedParameter(float t) {
+    return std::isfinite(t) ? std::clamp(t, 0.0f, 1.0f) : 0.0f;
+}
 
 } // namespace
 
@@ -72,8 +74,8 @@ glm::vec3 SplinePath::pointAt(float t) const {
     return atSample(float(lo) + within);
 }
 
-glm::vec3 SplinePath::move(const glm::vec3& current, float& t, float maxSpeed, Ease ease, bool easeIn,
-                           bool easeOut, float deltaTime) const {
+glm::vec3 SplinePath::move(const glm::vec3& current, float& t, float maxSpeed, Ease ease, bool easeIn, bool easeOut,
+                           float deltaTime) const {
     if (points_.empty())
         return current;
     if (degenerate()) {

@@ -13,10 +13,10 @@ constexpr float kElasticPeriod = 2.0f * kPi / 3.0f;
 constexpr float kElasticInOutPeriod = 2.0f * kPi / 4.5f;
 
 constexpr const char* kNames[kEaseCount] = {
-    "linear",         "easeInSine",       "easeOutSine",    "easeInOutSine",   "easeInQuad",    "easeOutQuad",
-    "easeInOutQuad",  "easeInCubic",      "easeOutCubic",   "easeInOutCubic",  "easeInExpo",    "easeOutExpo",
-    "easeInOutExpo",  "easeInBack",       "easeOutBack",    "easeInOutBack",   "easeInElastic", "easeOutElastic",
-    "easeInOutElastic", "easeInBounce",   "easeOutBounce",  "easeInOutBounce",
+    "linear",           "easeInSine",   "easeOutSine",   "easeInOutSine",   "easeInQuad",    "easeOutQuad",
+    "easeInOutQuad",    "easeInCubic",  "easeOutCubic",  "easeInOutCubic",  "easeInExpo",    "easeOutExpo",
+    "easeInOutExpo",    "easeInBack",   "easeOutBack",   "easeInOutBack",   "easeInElastic", "easeOutElastic",
+    "easeInOutElastic", "easeInBounce", "easeOutBounce", "easeInOutBounce",
 };
 
 /// A ball dropped on the floor: four arcs of falling height, the first reaching 1 at t = 1 / 2.75.
@@ -45,14 +45,20 @@ float ease(Ease curve, float t) {
     if (t >= 1.0f)
         return 1.0f;
     switch (curve) {
-    case Ease::linear: return t;
+    case Ease::linear:
+        return t;
 
-    case Ease::easeInSine: return 1.0f - std::cos(t * kPi * 0.5f);
-    case Ease::easeOutSine: return std::sin(t * kPi * 0.5f);
-    case Ease::easeInOutSine: return 0.5f * (1.0f - std::cos(kPi * t));
+    case Ease::easeInSine:
+        return 1.0f - std::cos(t * kPi * 0.5f);
+    case Ease::easeOutSine:
+        return std::sin(t * kPi * 0.5f);
+    case Ease::easeInOutSine:
+        return 0.5f * (1.0f - std::cos(kPi * t));
 
-    case Ease::easeInQuad: return t * t;
-    case Ease::easeOutQuad: return 1.0f - (1.0f - t) * (1.0f - t);
+    case Ease::easeInQuad:
+        return t * t;
+    case Ease::easeOutQuad:
+        return 1.0f - (1.0f - t) * (1.0f - t);
     case Ease::easeInOutQuad: {
         if (t < 0.5f)
             return 2.0f * t * t;
@@ -60,7 +66,8 @@ float ease(Ease curve, float t) {
         return 1.0f - u * u * 0.5f;
     }
 
-    case Ease::easeInCubic: return t * t * t;
+    case Ease::easeInCubic:
+        return t * t * t;
     case Ease::easeOutCubic: {
         float u = 1.0f - t;
         return 1.0f - u * u * u;
@@ -73,14 +80,17 @@ float ease(Ease curve, float t) {
     }
 
     // The exponential curves reach 0 and 1 only in the limit; the ends are pinned above.
-    case Ease::easeInExpo: return std::exp2(10.0f * t - 10.0f);
-    case Ease::easeOutExpo: return 1.0f - std::exp2(-10.0f * t);
+    case Ease::easeInExpo:
+        return std::exp2(10.0f * t - 10.0f);
+    case Ease::easeOutExpo:
+        return 1.0f - std::exp2(-10.0f * t);
     case Ease::easeInOutExpo:
         if (t < 0.5f)
             return 0.5f * std::exp2(20.0f * t - 10.0f);
         return 1.0f - 0.5f * std::exp2(10.0f - 20.0f * t);
 
-    case Ease::easeInBack: return (kBack + 1.0f) * t * t * t - kBack * t * t;
+    case Ease::easeInBack:
+        return (kBack + 1.0f) * t * t * t - kBack * t * t;
     case Ease::easeOutBack: {
         float u = t - 1.0f;
         return 1.0f + (kBack + 1.0f) * u * u * u + kBack * u * u;
@@ -96,7 +106,8 @@ float ease(Ease curve, float t) {
 
     case Ease::easeInElastic:
         return -std::exp2(10.0f * t - 10.0f) * std::sin((10.0f * t - 10.75f) * kElasticPeriod);
-    case Ease::easeOutElastic: return std::exp2(-10.0f * t) * std::sin((10.0f * t - 0.75f) * kElasticPeriod) + 1.0f;
+    case Ease::easeOutElastic:
+        return std::exp2(-10.0f * t) * std::sin((10.0f * t - 0.75f) * kElasticPeriod) + 1.0f;
     case Ease::easeInOutElastic: {
         float s = std::sin((20.0f * t - 11.125f) * kElasticInOutPeriod);
         if (t < 0.5f)
@@ -104,8 +115,10 @@ float ease(Ease curve, float t) {
         return 0.5f * std::exp2(10.0f - 20.0f * t) * s + 1.0f;
     }
 
-    case Ease::easeInBounce: return 1.0f - bounceOut(1.0f - t);
-    case Ease::easeOutBounce: return bounceOut(t);
+    case Ease::easeInBounce:
+        return 1.0f - bounceOut(1.0f - t);
+    case Ease::easeOutBounce:
+        return bounceOut(t);
     case Ease::easeInOutBounce:
         if (t < 0.5f)
             return 0.5f * (1.0f - bounceOut(1.0f - 2.0f * t));

@@ -83,8 +83,8 @@ TEST(Spline, MovesAtMostMaxSpeedPerCallAndStopsAtTheEnd) {
         bool in, out;
     };
     const Case cases[] = {
-        {&kZigzag, Ease::linear, false, false},  {&kUneven, Ease::linear, false, false},
-        {&kRepeat, Ease::linear, false, false},  {&kZigzag, Ease::easeInOutSine, true, true},
+        {&kZigzag, Ease::linear, false, false},       {&kUneven, Ease::linear, false, false},
+        {&kRepeat, Ease::linear, false, false},       {&kZigzag, Ease::easeInOutSine, true, true},
         {&kUneven, Ease::easeInOutExpo, true, false}, {&kZigzag, Ease::easeOutBack, true, true},
         {&kUneven, Ease::easeInElastic, false, true},
     };
@@ -133,10 +133,10 @@ TEST(Spline, EaseNamesTheFamilyAndTheFlagsPickTheEnds) {
     };
     const Case cases[] = {
         {Ease::linear, false, false, 20.0f},
-        {Ease::easeInOutQuad, false, false, 20.0f},          // neither end: a steady run
-        {Ease::easeOutQuad, true, false, 100.0f * 0.04f},    // in: 0.2 squared
-        {Ease::easeInQuad, true, true, 100.0f * 0.08f},      // in-out: 2 * 0.2 squared
-        {Ease::easeInCubic, false, true, 20.0f},             // out: would run ahead of the speed; capped
+        {Ease::easeInOutQuad, false, false, 20.0f},       // neither end: a steady run
+        {Ease::easeOutQuad, true, false, 100.0f * 0.04f}, // in: 0.2 squared
+        {Ease::easeInQuad, true, true, 100.0f * 0.08f},   // in-out: 2 * 0.2 squared
+        {Ease::easeInCubic, false, true, 20.0f},          // out: would run ahead of the speed; capped
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(tw::easeName(c.ease));
