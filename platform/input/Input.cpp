@@ -64,7 +64,7 @@ void Input::mouseMove(glm::vec2 position) {
         fingerMove(kMouseFingerId, position);
 }
 
-void Input::mouseButtonEvent(int button, bool pressed, glm::vec2 position) {
+void Input::mouseButtonEvent(int button, bool pressed, glm::vec2 position, bool standInTouch) {
     mouse_ = position;
     if (button < 0 || button > 2)
         return;
@@ -77,7 +77,7 @@ void Input::mouseButtonEvent(int button, bool pressed, glm::vec2 position) {
         held_[button] = false;
         pendingUp_[button] = true;
     }
-    if (button == 0) {
+    if (button == 0 && standInTouch) {
         if (pressed)
             fingerDown(kMouseFingerId, position);
         else

@@ -49,7 +49,9 @@ public:
 
     // Fed by drivers, between frames.
     void mouseMove(glm::vec2 position);
-    void mouseButtonEvent(int button, bool pressed, glm::vec2 position);
+    /// A mouse button change. The primary button also stands in for one touch (finger 0) unless
+    /// `standInTouch` is false: a touch screen reports its fingers itself and drives the button as well.
+    void mouseButtonEvent(int button, bool pressed, glm::vec2 position, bool standInTouch = true);
     void fingerEvent(int fingerId, TouchPhase phase, glm::vec2 position);
     void keyEvent(std::string_view name, bool pressed);
     void setAcceleration(glm::vec3 g) { tilt_ = g; }

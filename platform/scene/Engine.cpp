@@ -85,7 +85,13 @@ void Engine::frame(double unscaledDt) {
         prefs_.flush();
 }
 
-void Engine::gui() { scene_->onGui(); }
+void Engine::gui() {
+    for (auto& s : services_)
+        s->guiBegin();
+    scene_->onGui();
+    for (auto& s : services_)
+        s->guiEnd();
+}
 
 void Engine::applicationFocus(bool focused) {
     scene_->sendToAll([focused](Behaviour& b) { b.onApplicationFocus(focused); });

@@ -17,6 +17,10 @@ public:
     virtual void sceneUnloading() {}
     /// After a new scene's objects were created and awoken.
     virtual void sceneLoaded() {}
+    /// Just before the behaviours' onGui in the GUI pass, and just after it (the GUI records its draw list
+    /// between the two).
+    virtual void guiBegin() {}
+    virtual void guiEnd() {}
 };
 
 } // namespace tw
