@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include <glm/geometric.hpp>
 
@@ -135,15 +136,41 @@ glm::vec3 SplinePath::segmentPoint(std::size_t i, float u) const {
     return ((t2 - t) * b1 + (t - t1) * b2) / (t2 - t1);
 }
 
+namespace {
+
+/// The path for these points, from a few kept from recent calls: a component calls moveOnPath with the
+/// same points every frame, and measuring the curve again each time costs tens of microseconds.
+const SplinePath& cachedPath(const std::vector<glm::vec3>& points, float smoothness) {
+    struct Entry {
+        std::vector<glm::vec3> points;
+        float smoothness;
+        std::shared_ptr<const SplinePath> path;
+    };
+    constexpr std::size_t kKept = 8;
+    thread_local std::vector<Entry> recent; // most recently used first
+    for (std::size_t i = 0; i < recent.size(); ++i) {
+        if (recent[i].smoothness == smoothness && recent[i].points == points) {
+            std::rotate(recent.begin(), recent.begin() + std::ptrdiff_t(i), recent.begin() + std::ptrdiff_t(i) + 1);
+            return *recent.front().path;
+        }
+    }
+    if (recent.size() == kKept)
+        recent.pop_back();
+    recent.insert(recent.begin(), Entry{points, smoothness, std::make_shared<const SplinePath>(points, smoothness)});
+    return *recent.front().path;
+}
+
+} // namespace
+
 glm::vec3 pointOnPath(const std::vector<glm::vec3>& points, float t, float smoothness) {
-    return SplinePath(points, smoothness).pointAt(t);
+    return cachedPath(points, smoothness).pointAt(t);
 }
 
 glm::vec3 moveOnPath(const std::vector<glm::vec3>& points, const glm::vec3& current, float& t, float maxSpeed,
                      float smoothness, Ease ease, bool easeIn, bool easeOut, float deltaTime) {
     if (points.empty())
         return current; // no table to build
-    return SplinePath(points, smoothness).move(current, t, maxSpeed, ease, easeIn, easeOut, deltaTime);
+    return cachedPath(points, smoothness).move(current, t, maxSpeed, ease, easeIn, easeOut, deltaTime);
 }
 
 } // namespace tw

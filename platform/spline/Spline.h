@@ -10,8 +10,8 @@ namespace tw {
 /// A smooth path through positions: a centripetal Catmull-Rom curve through every point in order (it has
 /// no cusps or loops where points bunch up), measured by arc length. Consecutive repeats of a point are
 /// skipped. Path parameters run from 0 at the first point to 1 at the last, in proportion to the length
-/// travelled along the curve. Build one once to query a fixed path many times; the free functions below
-/// build one per call.
+/// travelled along the curve. The free functions below keep the paths of their last few point lists, so
+/// calling them every frame with the same points measures the curve only once.
 class SplinePath {
 public:
     /// `smoothness` is the number of samples per segment used to measure length (at least 1, at most

@@ -154,6 +154,19 @@ TEST(Spline, PointAwayFromThePathHeadsForItAtTheSpeed) {
     EXPECT_EQ(t, 0.0f);
 }
 
+// The free functions keep recently measured paths; a changed point list must never get an old curve.
+TEST(Spline, RecentPathsAreNeverServedForChangedPoints) {
+    Path p = {{0, 0, 0}, {10, 0, 0}};
+    EXPECT_NEAR(tw::pointOnPath(p, 1.0f).x, 10.0f, 1e-4f);
+    p[1].x = 20.0f;
+    EXPECT_NEAR(tw::pointOnPath(p, 1.0f).x, 20.0f, 1e-4f);
+    EXPECT_NEAR(tw::pointOnPath(p, 1.0f, 3.0f).x, 20.0f, 1e-4f);
+    // More distinct paths in turn than are kept, then back to each one.
+    for (int round = 0; round < 2; ++round)
+        for (int i = 1; i <= 12; ++i)
+            EXPECT_NEAR(tw::pointOnPath({{0, 0, 0}, {float(i), 0, 0}}, 0.5f).x, i * 0.5f, 1e-4f);
+}
+
 TEST(Spline, DegenerateInputsNeverCrash) {
     const glm::vec3 here{1, 2, 3};
     float t = 0.3f;
