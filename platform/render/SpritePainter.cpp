@@ -30,13 +30,19 @@ PixelBounds boundsOf(const Canvas& canvas, glm::vec2 lo, glm::vec2 hi, float mar
             clampTo(std::ceil(hi.x + margin), canvas.width), clampTo(std::ceil(hi.y + margin), canvas.height)};
 }
 
-glm::vec4 premultiplied(const Color& c) { return {c.r * c.a, c.g * c.a, c.b * c.a, c.a}; }
+glm::vec4 premultiplied(const Color& c) {
+    return {c.r * c.a, c.g * c.a, c.b * c.a, c.a};
+}
 
 /// Coverage of a pixel whose centre lies `distance` pixels outside an edge (negative: inside).
-float coverage(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
+float coverage(float distance) {
+    return std::clamp(0.5f - distance, 0.0f, 1.0f);
+}
 
 /// Turns a filled shape's distance into that of a stroke of `width` lying just inside its edge.
-float insideStroke(float distance, float width) { return std::abs(distance + 0.5f * width) - 0.5f * width; }
+float insideStroke(float distance, float width) {
+    return std::abs(distance + 0.5f * width) - 0.5f * width;
+}
 
 glm::vec4 sampleStops(const std::vector<GradientStop>& stops, float t) {
     if (t <= stops.front().offset)
@@ -52,7 +58,8 @@ glm::vec4 sampleStops(const std::vector<GradientStop>& stops, float t) {
 
 glm::vec4 samplePaint(const SpritePaint& paint, glm::vec2 p) {
     switch (paint.kind) {
-    case SpritePaint::Kind::Solid: return premultiplied(paint.color);
+    case SpritePaint::Kind::Solid:
+        return premultiplied(paint.color);
     case SpritePaint::Kind::Linear: {
         const glm::vec2 axis = paint.to - paint.from;
         const float lengthSq = glm::dot(axis, axis);
@@ -289,8 +296,8 @@ void paintText(Canvas& canvas, const SpriteShape& s) {
             return halo[std::size_t(y) * std::size_t(w) + std::size_t(x)];
         });
     }
-    const PixelBounds b = boundsOf(canvas, {float(left), float(top)},
-                                   {float(left + mask.width), float(top + mask.height)}, 0.0f);
+    const PixelBounds b =
+        boundsOf(canvas, {float(left), float(top)}, {float(left + mask.width), float(top + mask.height)}, 0.0f);
     composite(canvas, s, b, [&](glm::vec2 p) {
         const int x = int(p.x) - left, y = int(p.y) - top;
         return float(mask.coverage[std::size_t(y) * std::size_t(mask.width) + std::size_t(x)]) / 255.0f;
@@ -336,13 +343,14 @@ void paintShape(Canvas& canvas, const SpriteShape& s) {
     }
     case Kind::Fill:
         if (s.hasBox)
-            composite(canvas, s,
-                      boundsOf(canvas, {s.box.x, s.box.y}, {s.box.x + s.box.z, s.box.y + s.box.w}, 1.0f),
+            composite(canvas, s, boundsOf(canvas, {s.box.x, s.box.y}, {s.box.x + s.box.z, s.box.y + s.box.w}, 1.0f),
                       [&](glm::vec2 p) { return coverage(roundedBoxDistance(p, s.box, 0.0f)); });
         else
             composite(canvas, s, PixelBounds{0, 0, canvas.width, canvas.height}, [](glm::vec2) { return 1.0f; });
         break;
-    case Kind::Text: paintText(canvas, s); break;
+    case Kind::Text:
+        paintText(canvas, s);
+        break;
     }
 }
 

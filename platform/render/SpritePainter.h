@@ -84,8 +84,8 @@ struct SpriteShape {
     float outline = 0.0f; // 0: filled (circle, rect, polygon); text: halo width
 
     glm::vec2 center{0.0f};
-    glm::vec2 radii{0.0f}; // circle: x and y radius; ring: x is the band's middle radius
-    float width = 0.0f;    // ring band, line thickness
+    glm::vec2 radii{0.0f};                      // circle: x and y radius; ring: x is the band's middle radius
+    float width = 0.0f;                         // ring band, line thickness
     float startAngle = 0.0f, endAngle = 360.0f; // ring arc, degrees
     bool arc = false;
     glm::vec4 box{0.0f}; // rect; Fill region when hasBox: x, y, w, h
@@ -106,7 +106,7 @@ struct SpriteShape {
 struct SpriteMeta {
     glm::vec2 pivot{0.5f, 0.5f}; // fraction of the size from the bottom-left corner
     float pixelsPerUnit = 100.0f;
-    glm::ivec4 border{0};        // 9-slice insets in pixels: left, bottom, right, top
+    glm::ivec4 border{0}; // 9-slice insets in pixels: left, bottom, right, top
 };
 
 struct SpriteRecipe {

@@ -10,9 +10,9 @@
 #include <cctype>
 #include <cmath>
 #include <initializer_list>
-#include <vector>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace tw {
 namespace {
@@ -37,8 +37,12 @@ std::string escapeKey(std::string_view key) {
     return out;
 }
 
-std::string child(const std::string& pointer, std::string_view key) { return pointer + "/" + escapeKey(key); }
-std::string child(const std::string& pointer, std::size_t index) { return pointer + "/" + std::to_string(index); }
+std::string child(const std::string& pointer, std::string_view key) {
+    return pointer + "/" + escapeKey(key);
+}
+std::string child(const std::string& pointer, std::size_t index) {
+    return pointer + "/" + std::to_string(index);
+}
 
 std::string shown(const json& value) {
     std::string text = value.dump();
@@ -93,13 +97,11 @@ public:
         auto it = object.find(key);
         return it == object.end() ? fallback : number(*it, child(pointer, key), min, max);
     }
-    float requiredNumber(const json& object, const std::string& pointer, const char* key, float min,
-                         float max) const {
+    float requiredNumber(const json& object, const std::string& pointer, const char* key, float min, float max) const {
         return number(required(object, pointer, key), child(pointer, key), min, max);
     }
 
-    glm::vec2 vec2(const json& value, const std::string& pointer, float min = -kMaxCoord,
-                   float max = kMaxCoord) const {
+    glm::vec2 vec2(const json& value, const std::string& pointer, float min = -kMaxCoord, float max = kMaxCoord) const {
         if (!value.is_array() || value.size() != 2)
             expected(pointer, "[x, y]", value);
         return {number(value[0], child(pointer, std::size_t(0)), min, max),
@@ -116,7 +118,9 @@ public:
                              std::all_of(s.begin() + 1, s.end(), [](char c) { return std::isxdigit(uint8_t(c)); });
             if (!hex)
                 expected(pointer, "a colour \"#rrggbb\" or \"#rrggbbaa\"", value);
-            auto channel = [&](std::size_t i) { return float(std::stoi(s.substr(1 + 2 * i, 2), nullptr, 16)) / 255.0f; };
+            auto channel = [&](std::size_t i) {
+                return float(std::stoi(s.substr(1 + 2 * i, 2), nullptr, 16)) / 255.0f;
+            };
             return {channel(0), channel(1), channel(2), s.size() == 9 ? channel(3) : 1.0f};
         }
         if (value.is_array() && (value.size() == 3 || value.size() == 4)) {
@@ -135,7 +139,8 @@ public:
     }
 
     /// One of the given names; returns its index.
-    std::size_t choice(const json& value, const std::string& pointer, const std::vector<std::string_view>& names) const {
+    std::size_t choice(const json& value, const std::string& pointer,
+                       const std::vector<std::string_view>& names) const {
         std::string list;
         for (std::string_view n : names)
             list += (list.empty() ? "" : ", ") + ("\"" + std::string(n) + "\"");
@@ -171,7 +176,8 @@ std::vector<GradientStop> readStops(const Reader& r, const json& value, const st
         const json& stop = value[i];
         if (!stop.is_array() || stop.size() != 2)
             r.expected(p, "a stop [offset, colour]", stop);
-        GradientStop s{r.number(stop[0], child(p, std::size_t(0)), 0.0f, 1.0f), r.color(stop[1], child(p, std::size_t(1)))};
+        GradientStop s{r.number(stop[0], child(p, std::size_t(0)), 0.0f, 1.0f),
+                       r.color(stop[1], child(p, std::size_t(1)))};
         if (!stops.empty() && s.offset < stops.back().offset)
             r.fail(child(p, std::size_t(0)), "stop offsets must not decrease");
         stops.push_back(s);
@@ -220,8 +226,8 @@ glm::vec4 readBox(const Reader& r, const json& value, const std::string& pointer
 
 SpriteShape readShape(const Reader& r, const json& value, const std::string& pointer) {
     r.requireObject(value, pointer);
-    static const std::vector<std::string_view> kTypes = {
-        "circle", "ring", "rect", "line", "polygon", "linearGradient", "radialGradient", "text"};
+    static const std::vector<std::string_view> kTypes = {"circle",  "ring",           "rect",           "line",
+                                                         "polygon", "linearGradient", "radialGradient", "text"};
     const std::size_t type = r.choice(r.required(value, pointer, "type"), child(pointer, "type"), kTypes);
 
     SpriteShape s;
@@ -287,8 +293,8 @@ SpriteShape readShape(const Reader& r, const json& value, const std::string& poi
         }
         s.width = r.requiredNumber(value, pointer, "width", 0.001f, kMaxCoord);
         if (value.contains("cap"))
-            s.cap = r.choice(value["cap"], child(pointer, "cap"), {"round", "butt"}) == 0 ? LineCap::Round
-                                                                                         : LineCap::Butt;
+            s.cap =
+                r.choice(value["cap"], child(pointer, "cap"), {"round", "butt"}) == 0 ? LineCap::Round : LineCap::Butt;
         break;
     case 4: // polygon
         allow({"points", "outline"});
@@ -322,14 +328,14 @@ SpriteShape readShape(const Reader& r, const json& value, const std::string& poi
         s.position = r.requiredVec2(value, pointer, "position");
         if (value.contains("font"))
             s.font = r.choice(value["font"], child(pointer, "font"), {"sans", "sansBold"}) == 0 ? FontFace::Sans
-                                                                                               : FontFace::SansBold;
+                                                                                                : FontFace::SansBold;
         if (value.contains("anchor")) {
-            static constexpr std::array<glm::vec2, 9> kAnchors = {
-                glm::vec2{0.5f, 0.5f}, {0.5f, 0.0f}, {0.5f, 1.0f}, {0.0f, 0.5f}, {1.0f, 0.5f},
-                {0.0f, 0.0f},          {1.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}};
-            s.anchor = kAnchors[r.choice(value["anchor"], child(pointer, "anchor"),
-                                         {"center", "top", "bottom", "left", "right", "topLeft", "topRight",
-                                          "bottomLeft", "bottomRight"})];
+            static constexpr std::array<glm::vec2, 9> kAnchors = {glm::vec2{0.5f, 0.5f}, {0.5f, 0.0f}, {0.5f, 1.0f},
+                                                                  {0.0f, 0.5f},          {1.0f, 0.5f}, {0.0f, 0.0f},
+                                                                  {1.0f, 0.0f},          {0.0f, 1.0f}, {1.0f, 1.0f}};
+            s.anchor = kAnchors[r.choice(
+                value["anchor"], child(pointer, "anchor"),
+                {"center", "top", "bottom", "left", "right", "topLeft", "topRight", "bottomLeft", "bottomRight"})];
         }
         s.outline = r.number(value, pointer, "outline", 0.0f, 0.0f, 64.0f);
         if (value.contains("outlineColor"))
@@ -356,7 +362,7 @@ SpriteShape readShape(const Reader& r, const json& value, const std::string& poi
     s.opacity = r.number(value, pointer, "opacity", 1.0f, 0.0f, 1.0f);
     if (value.contains("blend"))
         s.blend = r.choice(value["blend"], child(pointer, "blend"), {"over", "replace"}) == 0 ? SpriteBlend::Over
-                                                                                             : SpriteBlend::Replace;
+                                                                                              : SpriteBlend::Replace;
     return s;
 }
 

@@ -23,7 +23,9 @@ struct LoadedFont {
     bool ok = false;
 };
 
-const char* fontFile(FontFace face) { return face == FontFace::SansBold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf"; }
+const char* fontFile(FontFace face) {
+    return face == FontFace::SansBold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
+}
 
 // Fonts are read once per run and then only read from, which stb_truetype allows from several threads.
 const LoadedFont& loadedFont(FontFace face) {
@@ -69,13 +71,15 @@ std::vector<int> codepoints(std::string_view text) {
 
 struct PlacedGlyph {
     int glyph;
-    float shiftX; // sub-pixel part of the pen position
+    float shiftX;       // sub-pixel part of the pen position
     int x0, y0, x1, y1; // ink box relative to the baseline origin, whole pixels
 };
 
 } // namespace
 
-const char* fontFolder() { return "/usr/share/fonts/truetype/dejavu"; }
+const char* fontFolder() {
+    return "/usr/share/fonts/truetype/dejavu";
+}
 
 TextMask rasterizeText(std::string_view utf8, FontFace face, float pixelHeight) {
     const LoadedFont& font = loadedFont(face);
