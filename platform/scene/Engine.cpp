@@ -5,6 +5,7 @@
 #include "platform/data/PrefabLibrary.h"
 #include "platform/scene/AssetCatalog.h"
 #include "platform/scene/Camera.h"
+#include "platform/tween/Tween.h"
 
 namespace tw {
 
@@ -17,6 +18,8 @@ Engine::Engine()
     current_ = this;
     registerSceneTypes(registry_);
     assets_->registerKind("prefab", [this](const std::string& name) { return prefabs_->exists(name); });
+    // The tween service is part of every engine, added before any frame so no hook adds it mid-loop.
+    Tweens::of(*this);
 }
 
 Engine::~Engine() {
