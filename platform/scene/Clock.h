@@ -34,6 +34,14 @@ public:
         time_ += double(deltaTime_);
         ++frameCount_;
     }
+    /// A frame while the app is suspended: only unscaled time passes; scaled time and deltaTime stand at 0.
+    void beginSuspendedFrame(double unscaledDt) {
+        double dt = unscaledDt < 0 ? 0 : (unscaledDt > kMaxDeltaTime ? kMaxDeltaTime : unscaledDt);
+        unscaledDeltaTime_ = float(dt);
+        realtime_ += dt;
+        deltaTime_ = 0.0f;
+        ++frameCount_;
+    }
     void setInFixedStep(bool on) { inFixedStep_ = on; }
     void advanceFixed() { fixedTime_ += fixedDeltaTime_; }
     void levelLoaded() { levelLoadTime_ = time_; }

@@ -50,6 +50,16 @@ void Engine::setContentDir(std::string dir) {
 }
 
 void Engine::frame(double unscaledDt) {
+    if (suspended_) {
+        clock_.beginSuspendedFrame(unscaledDt);
+        input_.beginFrame(clock_.unscaledDeltaTime());
+        for (auto& s : services_)
+            s->suspendedFrame();
+        sceneManager_.applyPending();
+        if (prefs_.dirty())
+            prefs_.flush();
+        return;
+    }
     clock_.beginFrame(unscaledDt);
     input_.beginFrame(clock_.unscaledDeltaTime());
     scene_->runStarts();
@@ -91,7 +101,8 @@ void Engine::frame(double unscaledDt) {
 void Engine::gui() {
     for (auto& s : services_)
         s->guiBegin();
-    scene_->onGui();
+    if (!suspended_)
+        scene_->onGui();
     for (auto& s : services_)
         s->guiEnd();
 }

@@ -85,6 +85,12 @@ public:
     void applicationPause(bool paused);
     void applicationQuit();
 
+    /// While suspended the app is covered by another activity (a full-screen ad): frames advance only
+    /// unscaled time and input and call the services' suspendedFrame(); no behaviour, routine, physics
+    /// step or onGui runs, and the game sees none of the input of those frames.
+    void setSuspended(bool suspended) { suspended_ = suspended; }
+    bool suspended() const { return suspended_; }
+
     /// Set by game code (quit button); drivers end the run when they see it.
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -111,6 +117,7 @@ private:
     float masterVolume_ = 1.0f;
     double fixedAccumulator_ = 0.0;
     bool quitRequested_ = false;
+    bool suspended_ = false;
 };
 
 } // namespace tw

@@ -21,6 +21,9 @@ public:
     /// between the two).
     virtual void guiBegin() {}
     virtual void guiEnd() {}
+    /// Instead of every other frame hook while the app is suspended (Engine::setSuspended): the one service
+    /// that covers the app (a full-screen ad) keeps working here.
+    virtual void suspendedFrame() {}
 };
 
 } // namespace tw
