@@ -1,0 +1,193 @@
+#include "app/Game.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+#include "app/ExitCode.h"
+#include "app/Registration.h"
+#include "platform/app/AutomationRunner.h"
+#include "platform/app/HeadlessDriver.h"
+#include "platform/app/ProjectSettings.h"
+#include "platform/app/SdlDriverFactory.h"
+#include "platform/core/DataError.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/scene/Engine.h"
+
+namespace tw {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kAutoplayStandInSeconds = 60.0; // --autoplay with no autoplay in the build and no limit
+
+void say(const std::string& line) {
+    std::cerr << "tidewatch: " << line << std::endl;
+}
+
+bool hasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
+
+bool envHeadless() {
+    const char* h = std::getenv("TIDEWATCH_HEADLESS");
+    return h && *h && std::string(h) != "0";
+}
+
+void selectMission(Engine& engine, const GameHooks& hooks, int mission) {
+    if (hooks.selectMission) {
+        hooks.selectMission(engine, mission);
+        return;
+    }
+    const GlobalFields* constants = engine.registry().findGlobals("Constants");
+    if (const GlobalFields::Entry* level = constants ? constants->find("LevelCount") : nullptr) {
+        level->set(mission);
+        return;
+    }
+    say("--mission " + std::to_string(mission) + " has no effect: this build has no mission selection");
+}
+
+// The windowed driver when asked for and possible, else the headless one (saying why).
+std::unique_ptr<Driver> openDriver(Engine& engine, const Options& options, int& exitCode) {
+    std::string error;
+    if (!options.headless && !envHeadless()) {
+        if (!hasDisplay()) {
+            say("no display found; running headless");
+        } else if (auto sdl = makeSdlDriver()) {
+            if (sdl->open(engine, options.run, error))
+                return sdl;
+            say("cannot open a window (" + error + "); running headless");
+        } else {
+            say("this build has no windowed driver; running headless");
+        }
+    }
+    auto headless = std::make_unique<HeadlessDriver>();
+    if (!headless->open(engine, options.run, error)) {
+        say(error);
+        exitCode = kExitBadOptions;
+        return nullptr;
+    }
+    return headless;
+}
+
+} // namespace
+
+std::string findContentDir(const std::string& executablePath) {
+    if (const char* env = std::getenv("TIDEWATCH_CONTENT"); env && *env)
+        return env;
+    std::error_code ec;
+    std::vector<fs::path> candidates{fs::path(TIDEWATCH_SOURCE_DIR) / "content"};
+    fs::path exe = fs::canonical("/proc/self/exe", ec);
+    if (ec && !executablePath.empty())
+        exe = fs::absolute(executablePath, ec);
+    if (!exe.empty()) {
+        candidates.push_back(exe.parent_path() / "content");
+        candidates.push_back(exe.parent_path().parent_path() / "content");
+    }
+    for (const auto& c : candidates)
+        if (fs::is_directory(c / "scenes", ec))
+            return c.string();
+    return "";
+}
+
+int runGame(const Options& options, const std::string& executablePath) {
+    if (options.verbose)
+        Log::setConsoleLevel(LogLevel::Debug);
+    if (!options.log.empty() && !Log::setFile(options.log)) {
+        say("cannot write the log file " + options.log);
+        return kExitBadOptions;
+    }
+
+    std::string content = findContentDir(executablePath);
+    if (content.empty() || !fs::is_directory(content)) {
+        say("no content folder found (set TIDEWATCH_CONTENT to the folder holding scenes/)");
+        return kExitLoadFailed;
+    }
+
+    Engine engine;
+    engine.setContentDir(content);
+    engine.setPrefs(Prefs(options.prefs.empty() ? Prefs::defaultPath() : options.prefs));
+    if (options.seed)
+        Random::global().setSeed(*options.seed);
+    engine.input().setTouchPlatform(options.touch);
+    engine.screen().width = options.run.width;
+    engine.screen().height = options.run.height;
+
+    GameHooks hooks;
+    try {
+        if (std::string project = content + "/project.json"; fs::exists(project))
+            ProjectSettings::load(project).apply(engine);
+        registerGame(engine, hooks);
+        engine.scenes().loadBuildList(content + "/scenes/build.json");
+    } catch (const DataError& e) {
+        say(e.what());
+        return kExitLoadFailed;
+    }
+
+    // The script is read before the first frame, so a syntax error stops the run before anything plays.
+    std::unique_ptr<AutomationRunner> runner;
+    if (!options.script.empty()) {
+        try {
+            runner =
+                std::make_unique<AutomationRunner>(engine, AutomationScript::load(options.script, &engine.registry()));
+        } catch (const DataError& e) {
+            say(e.what());
+            return kExitBadOptions;
+        }
+    }
+
+    int exitCode = kExitOk;
+    std::unique_ptr<Driver> driver = openDriver(engine, options, exitCode);
+    if (!driver)
+        return exitCode;
+
+    if (options.mission > 0)
+        selectMission(engine, hooks, options.mission);
+    bool loaded = options.scene.empty() ? engine.scenes().loadSceneNow(0) : engine.scenes().loadSceneNow(options.scene);
+    if (!loaded) {
+        say("cannot start: " + engine.scenes().lastError());
+        driver->close(engine);
+        return kExitLoadFailed;
+    }
+
+    RunOptions run = options.run;
+    std::unique_ptr<Autoplay> autoplay;
+    if (options.autoplay && !runner) {
+        if (hooks.makeAutoplay)
+            autoplay = hooks.makeAutoplay(engine);
+        if (!autoplay && run.frames < 0 && run.seconds < 0) {
+            say("this build has no autoplay; running the scene for " + std::to_string(int(kAutoplayStandInSeconds)) +
+                " s");
+            run.seconds = kAutoplayStandInSeconds;
+        }
+    } else if (options.autoplay) {
+        say("--autoplay is ignored while a script drives the game");
+    }
+
+    std::function<bool()> beforeFrame;
+    if (runner)
+        beforeFrame = [&] { return runner->beforeFrame(); };
+    else if (autoplay)
+        beforeFrame = [&] { return autoplay->beforeFrame(); };
+    driver->run(engine, run, beforeFrame);
+
+    engine.applicationQuit();
+    driver->close(engine);
+
+    if (runner) {
+        if (!runner->finished())
+            say(options.script + ":" + std::to_string(runner->currentLine()) + ": the run ended before the script did");
+        exitCode = runner->exitCode();
+        if (exitCode != kExitOk)
+            say(std::to_string(runner->failures().size()) + " expectation(s) failed in " + options.script);
+    } else if (autoplay) {
+        exitCode = autoplay->exitCode();
+    }
+    return exitCode;
+}
+
+} // namespace tw

@@ -1,0 +1,23 @@
+#pragma once
+#include "platform/app/Driver.h"
+
+namespace tw {
+
+/// Runs frames with no window and no sound device: each frame is exactly `frameDt` seconds, so a run
+/// with the same options, seed and script repeats exactly. Stops at the frame or time limit, when the
+/// game asks to quit, or when beforeFrame answers false.
+class HeadlessDriver : public Driver {
+public:
+    bool open(Engine& engine, const RunOptions& options, std::string& error) override;
+    int run(Engine& engine, const RunOptions& options, const std::function<bool()>& beforeFrame) override;
+    void close(Engine& engine) override;
+    bool headless() const override { return true; }
+
+    /// Frames run by the last run().
+    long long framesRun() const { return framesRun_; }
+
+private:
+    long long framesRun_ = 0;
+};
+
+} // namespace tw
