@@ -117,15 +117,33 @@ int runGame(const Options& options, const std::string& executablePath) {
     engine.screen().width = options.run.width;
     engine.screen().height = options.run.height;
 
+    if (std::string project = content + "/project.json"; fs::exists(project)) {
+        try {
+            ProjectSettings::load(project).apply(engine);
+        } catch (const DataError& e) {
+            say(e.what());
+            return kExitLoadFailed;
+        }
+    }
+
+    // The driver first: whether the run is headless decides which backends the services take.
+    int exitCode = kExitOk;
+    std::unique_ptr<Driver> driver = openDriver(engine, options, exitCode);
+    if (!driver)
+        return exitCode;
+    // From here on every return closes the driver.
+    auto finish = [&](int code) {
+        driver->close(engine);
+        return code;
+    };
+
     GameHooks hooks;
     try {
-        if (std::string project = content + "/project.json"; fs::exists(project))
-            ProjectSettings::load(project).apply(engine);
-        registerGame(engine, hooks);
+        registerGame(engine, hooks, driver->headless());
         engine.scenes().loadBuildList(content + "/scenes/build.json");
     } catch (const DataError& e) {
         say(e.what());
-        return kExitLoadFailed;
+        return finish(kExitLoadFailed);
     }
 
     // The script is read before the first frame, so a syntax error stops the run before anything plays.
@@ -136,22 +154,16 @@ int runGame(const Options& options, const std::string& executablePath) {
                 std::make_unique<AutomationRunner>(engine, AutomationScript::load(options.script, &engine.registry()));
         } catch (const DataError& e) {
             say(e.what());
-            return kExitBadOptions;
+            return finish(kExitBadOptions);
         }
     }
-
-    int exitCode = kExitOk;
-    std::unique_ptr<Driver> driver = openDriver(engine, options, exitCode);
-    if (!driver)
-        return exitCode;
 
     if (options.mission > 0)
         selectMission(engine, hooks, options.mission);
     bool loaded = options.scene.empty() ? engine.scenes().loadSceneNow(0) : engine.scenes().loadSceneNow(options.scene);
     if (!loaded) {
         say("cannot start: " + engine.scenes().lastError());
-        driver->close(engine);
-        return kExitLoadFailed;
+        return finish(kExitLoadFailed);
     }
 
     RunOptions run = options.run;
@@ -176,7 +188,7 @@ int runGame(const Options& options, const std::string& executablePath) {
     driver->run(engine, run, beforeFrame);
 
     engine.applicationQuit();
-    driver->close(engine);
+    finish(kExitOk);
 
     if (runner) {
         if (!runner->finished())

@@ -1,13 +1,16 @@
 #include "app/Registration.h"
 
+#include "platform/audio/Audio.h"
 #include "platform/scene/Engine.h"
-#include "platform/tween/Tween.h"
 
 namespace tw {
 
-void registerGame(Engine& engine, GameHooks& hooks) {
-    // Engine modules first: game types may refer to theirs (Camera is registered by the engine itself).
-    Tweens::of(engine);
+void registerGame(Engine& engine, GameHooks& hooks, bool headless) {
+    // Engine modules first: game types refer to theirs. The engine registers Camera and carries the
+    // tween service itself.
+    TypeRegistry& registry = engine.registry();
+    registerAudio(registry);
+    installAudio(engine, headless);
 
     // Game folders, in the order of their dependencies.
 

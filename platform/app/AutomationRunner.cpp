@@ -186,28 +186,33 @@ void AutomationRunner::fail(const Command& c, const std::string& problem) {
     failure_(line);
 }
 
+// On desktop the primary button stands in for finger 0. A touch screen reports the finger itself and,
+// for the first finger, drives the primary button as well, as the platform does.
 void AutomationRunner::pointerDown(int id, glm::vec2 p) {
     Input& input = engine_->input();
-    if (id == Input::kMouseFingerId && !input.touchPlatform())
-        input.mouseButtonEvent(0, true, p);
-    else
+    bool touch = input.touchPlatform();
+    if (id != Input::kMouseFingerId || touch)
         input.fingerEvent(id, TouchPhase::Began, p);
+    if (id == Input::kMouseFingerId)
+        input.mouseButtonEvent(0, true, p, !touch);
 }
 
 void AutomationRunner::pointerMove(int id, glm::vec2 p) {
     Input& input = engine_->input();
-    if (id == Input::kMouseFingerId && !input.touchPlatform())
-        input.mouseMove(p);
-    else
+    bool touch = input.touchPlatform();
+    if (id != Input::kMouseFingerId || touch)
         input.fingerEvent(id, TouchPhase::Moved, p);
+    if (id == Input::kMouseFingerId)
+        input.mouseMove(p);
 }
 
 void AutomationRunner::pointerUp(int id, glm::vec2 p) {
     Input& input = engine_->input();
-    if (id == Input::kMouseFingerId && !input.touchPlatform())
-        input.mouseButtonEvent(0, false, p);
-    else
+    bool touch = input.touchPlatform();
+    if (id != Input::kMouseFingerId || touch)
         input.fingerEvent(id, TouchPhase::Ended, p);
+    if (id == Input::kMouseFingerId)
+        input.mouseButtonEvent(0, false, p, !touch);
 }
 
 } // namespace tw

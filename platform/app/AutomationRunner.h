@@ -15,9 +15,9 @@ namespace tw {
 /// Time: `wait` counts unscaled frame time at the driver's frame step; `frames N` lets N frames run.
 /// `tap`, `hold` and `drag` return after the frame that sees the release, so the next line sees its
 /// effect. Raw `touch`, `mouse` and `key` events take effect in the next frame.
-/// Pointers: on desktop the primary mouse button stands in for finger 0 (as the platform reports it);
-/// on a touch device (Input::touchPlatform) taps and drags are fingers. Other finger ids are always
-/// fingers.
+/// Pointers: taps use finger 0. On desktop the primary mouse button stands in for it (as the platform
+/// reports it); on a touch device (Input::touchPlatform) it is a finger that also drives the primary
+/// button, as a touch screen does. Other finger ids are fingers only.
 /// A failed expectation (or a tap on a missing object, a set that cannot be applied) is reported with
 /// the script's file and line and the run goes on; exitCode() is then 1.
 class AutomationRunner {

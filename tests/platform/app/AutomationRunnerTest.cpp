@@ -124,7 +124,7 @@ TEST_F(AutomationRunnerTest, TapsReachTheComponentAtItsScreenPointOnMouseAndTouc
                        "tap tag:FireButton 0.5\n"
                        "expect TouchCounter.began == 2\n");
         EXPECT_EQ(r.failures, std::vector<std::string>{});
-        EXPECT_EQ(counter->mouseDowns, touchDevice ? 0 : 2) << "desktop taps go through the mouse button";
+        EXPECT_EQ(counter->mouseDowns, 2) << "a tap drives the primary button on both paths";
         ASSERT_FALSE(counter->positions.empty());
         EXPECT_NEAR(counter->positions.front().x, expected.x, 0.01f);
         EXPECT_NEAR(counter->positions.front().y, expected.y, 0.01f);
