@@ -210,6 +210,8 @@ unsigned long long Transform::version() const {
     return v;
 }
 
+unsigned long long Transform::changeCounter() { return g_versionCounter; }
+
 void Transform::markDirty() {
     ownVersion_ = ++g_versionCounter;
     dirty_ = true;

@@ -75,6 +75,9 @@ public:
     /// A counter that changes whenever this transform's world pose may have changed; lets colliders
     /// and renderers skip unchanged objects cheaply.
     unsigned long long version() const;
+    /// A counter that moves whenever any transform anywhere may have changed pose; a cache that saw the
+    /// same value last time knows nothing moved since (physics skips its sync before a query this way).
+    static unsigned long long changeCounter();
 
 private:
     friend class GameObject;
