@@ -6,13 +6,37 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <numeric>
+#include <thread>
 
 namespace tw {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+/// Runs work(i) for every index in `order` on up to 8 threads, handing indices out in that order.
+template <class Work> void parallelFor(const std::vector<std::size_t>& order, Work work) {
+    const std::size_t threads =
+        std::min<std::size_t>({order.size(), std::max(1u, std::thread::hardware_concurrency()), 8});
+    std::atomic<std::size_t> next{0};
+    auto run = [&] {
+        for (std::size_t k = next++; k < order.size(); k = next++)
+            work(order[k]);
+    };
+    std::vector<std::thread> pool;
+    for (std::size_t t = 1; t < threads; ++t)
+        pool.emplace_back(run);
+    run();
+    for (std::thread& t : pool)
+        t.join();
+}
+
+} // namespace
 
 int SoundLibrary::loadFolder(const std::string& folder) {
     std::error_code ec;
@@ -26,7 +50,14 @@ int SoundLibrary::loadFolder(const std::string& folder) {
     }
     std::sort(files.begin(), files.end());
 
-    int made = 0;
+    // Recipes are read and checked in name order, so log lines come out in a stable order; synthesis, the
+    // costly part, is shared among threads.
+    struct Job {
+        std::string name;
+        SoundRecipe recipe;
+        std::vector<int16_t> samples;
+    };
+    std::vector<Job> jobs;
     for (const fs::path& path : files) {
         const std::string file = path.string();
         const std::string name = path.stem().string();
@@ -40,11 +71,25 @@ int SoundLibrary::loadFolder(const std::string& folder) {
         if (json.is_discarded()) {
             Log::error(file + ": not valid JSON; sound \"" + name + "\" is silent");
             storePlaceholder(name);
-        } else if (add(name, json, file)) {
-            ++made;
+            continue;
+        }
+        try {
+            jobs.push_back({name, parseSoundRecipe(json, file), {}});
+        } catch (const DataError& e) {
+            Log::error(std::string(e.what()) + "; sound \"" + name + "\" is silent");
+            storePlaceholder(name);
         }
     }
-    return made;
+
+    std::vector<std::size_t> longestFirst(jobs.size());
+    std::iota(longestFirst.begin(), longestFirst.end(), 0);
+    std::sort(longestFirst.begin(), longestFirst.end(),
+              [&](std::size_t a, std::size_t b) { return jobs[a].recipe.duration > jobs[b].recipe.duration; });
+    parallelFor(longestFirst, [&](std::size_t i) { jobs[i].samples = synthesize(jobs[i].recipe); });
+
+    for (Job& job : jobs)
+        sounds_[job.name] = Sound{job.name, std::move(job.samples), job.recipe.loop, false};
+    return int(jobs.size());
 }
 
 bool SoundLibrary::add(const std::string& name, const nlohmann::json& recipe, const std::string& fileForErrors) {

@@ -6,12 +6,36 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <numeric>
+#include <thread>
 
 namespace tw {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+/// Runs work(i) for every index in `order` on up to 8 threads, handing indices out in that order.
+template <class Work> void parallelFor(const std::vector<std::size_t>& order, Work work) {
+    const std::size_t threads =
+        std::min<std::size_t>({order.size(), std::max(1u, std::thread::hardware_concurrency()), 8});
+    std::atomic<std::size_t> next{0};
+    auto run = [&] {
+        for (std::size_t k = next++; k < order.size(); k = next++)
+            work(order[k]);
+    };
+    std::vector<std::thread> pool;
+    for (std::size_t t = 1; t < threads; ++t)
+        pool.emplace_back(run);
+    run();
+    for (std::thread& t : pool)
+        t.join();
+}
+
+} // namespace
 
 int SpriteLibrary::loadFolder(const std::string& folder) {
     std::error_code ec;
@@ -25,7 +49,14 @@ int SpriteLibrary::loadFolder(const std::string& folder) {
     }
     std::sort(files.begin(), files.end());
 
-    int painted = 0;
+    // Recipes are read and checked in name order, so log lines come out in a stable order; painting, the
+    // costly part, is shared among threads.
+    struct Job {
+        std::string name;
+        SpriteRecipe recipe;
+        Image image;
+    };
+    std::vector<Job> jobs;
     for (const fs::path& path : files) {
         const std::string file = path.string();
         const std::string name = path.stem().string();
@@ -39,11 +70,26 @@ int SpriteLibrary::loadFolder(const std::string& folder) {
         if (json.is_discarded()) {
             Log::error(file + ": not valid JSON; sprite \"" + name + "\" uses the placeholder");
             storePlaceholder(name);
-        } else if (add(name, json, file)) {
-            ++painted;
+            continue;
+        }
+        try {
+            jobs.push_back({name, parseSpriteRecipe(json, file), {}});
+        } catch (const DataError& e) {
+            Log::error(std::string(e.what()) + "; sprite \"" + name + "\" uses the placeholder");
+            storePlaceholder(name);
         }
     }
-    return painted;
+
+    std::vector<std::size_t> largestFirst(jobs.size());
+    std::iota(largestFirst.begin(), largestFirst.end(), 0);
+    auto area = [&](std::size_t i) { return std::size_t(jobs[i].recipe.width) * std::size_t(jobs[i].recipe.height); };
+    std::sort(largestFirst.begin(), largestFirst.end(),
+              [&](std::size_t a, std::size_t b) { return area(a) > area(b); });
+    parallelFor(largestFirst, [&](std::size_t i) { jobs[i].image = paint(jobs[i].recipe); });
+
+    for (Job& job : jobs)
+        sprites_[job.name] = Sprite{job.name, std::move(job.image), job.recipe.meta, false};
+    return int(jobs.size());
 }
 
 bool SpriteLibrary::add(const std::string& name, const nlohmann::json& recipe, const std::string& fileForErrors) {
