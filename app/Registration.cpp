@@ -1,6 +1,7 @@
 #include "app/Registration.h"
 
 #include "platform/audio/Audio.h"
+#include "platform/device/Device.h"
 #include "platform/scene/Engine.h"
 
 namespace tw {
@@ -11,6 +12,10 @@ void registerGame(Engine& engine, GameHooks& hooks, bool headless) {
     TypeRegistry& registry = engine.registry();
     registerAudio(registry);
     installAudio(engine, headless);
+    registerDevice(registry);
+    Device& device = Device::of(engine);
+    if (headless) // a headless run records the addresses it is asked to open, even with a display
+        device.setLauncher(std::make_shared<RecordingUrlLauncher>());
 
     // Game folders, in the order of their dependencies.
 

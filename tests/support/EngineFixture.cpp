@@ -4,6 +4,8 @@
 #include <random>
 #include <unistd.h>
 
+#include "platform/app/ProjectSettings.h"
+
 namespace tw::test {
 
 EngineFixture::EngineFixture() {
@@ -13,6 +15,9 @@ EngineFixture::EngineFixture() {
     std::filesystem::create_directories(tempDir_);
     engine_ = std::make_unique<Engine>();
     engine_->setContentDir(contentPath(""));
+    // The game's layer names, as the executable sets them, so fixture scenes can name layers.
+    if (std::filesystem::exists(contentPath("project.json")))
+        ProjectSettings::load(contentPath("project.json")).apply(*engine_);
     engine_->setPrefs(Prefs(tempDir_ + "/prefs.json"));
 }
 

@@ -8,7 +8,8 @@
 
 namespace tw::test {
 
-/// A fresh engine per test, with its settings in a temporary file and the content folder of the repo.
+/// A fresh engine per test, with its settings in a temporary file, the content folder of the repo and the
+/// project's layer names (content/project.json).
 /// step(n) runs n frames of 1/60 s.
 class EngineFixture : public ::testing::Test {
 protected:
