@@ -29,7 +29,7 @@ void AutomationRunner::setOutput(Output print, Output failure) {
 
 int AutomationRunner::currentLine() const {
     if (finished_ || next_ == 0)
-        return finished_ ? 0 : (script_.commands().empty() ? 0 : script_.commands().front().line);
+        return 0;
     return script_.commands()[next_ - 1].line;
 }
 

@@ -33,7 +33,7 @@ public:
     bool beforeFrame();
 
     bool finished() const { return finished_; }
-    /// The line of the command under way (0 when finished).
+    /// The line of the command under way (0 before the first and once finished).
     int currentLine() const;
     const std::vector<std::string>& failures() const { return failures_; }
     /// 0 when every expectation held, 1 otherwise.
