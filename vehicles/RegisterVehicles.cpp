@@ -1,0 +1,10 @@
+#include "vehicles/RegisterVehicles.h"
+
+#include "platform/scene/TypeRegistry.h"
+#include "vehicles/CustomPath.h"
+#include "vehicles/PathWay.h"
+
+void registerVehicles(tw::TypeRegistry& registry) {
+    registry.add<PathWay>("PathWay").field("nodes", &PathWay::nodes).field("isCircular", &PathWay::isCircular);
+    registry.add<CustomPath>("CustomPath").field("pathObject", &CustomPath::pathObject).field("paths", &CustomPath::paths);
+}
