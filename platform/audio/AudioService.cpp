@@ -118,6 +118,11 @@ void AudioService::frameEnd() {
         looseVoices_.end());
 }
 
+void AudioService::suspendedFrame() {
+    mixer_->setMasterVolume(0.0f);
+    mixer_->update();
+}
+
 void AudioService::sceneUnloading() {
     // Sources on objects that survive the load keep sounding; everything of the old scene stops now, before
     // its objects go.

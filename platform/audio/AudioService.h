@@ -64,6 +64,9 @@ public:
     void afterUpdate() override;
     void frameEnd() override;
     void sceneUnloading() override;
+    /// While another activity covers the app (a full-screen ad) the game is silent; the engine's master
+    /// volume comes back with the first normal frame.
+    void suspendedFrame() override;
 
 private:
     friend class AudioSource;

@@ -167,6 +167,16 @@ TEST_F(AudioSourceTest, VoiceStartedInTheFrameMasterWentToZeroIsSilentAtOnce) {
     EXPECT_EQ(mixer().effectiveVolume(mixer().playing()[0]->voice), 0.0f);
 }
 
+TEST_F(AudioSourceTest, SilentWhileAnotherActivityCoversTheApp) {
+    AudioSource& music = source("music", true);
+    engine().setSuspended(true);
+    step();
+    EXPECT_EQ(mixer().effectiveVolume(music.voice()), 0.0f);
+    engine().setSuspended(false);
+    step();
+    EXPECT_FLOAT_EQ(mixer().effectiveVolume(music.voice()), 1.0f);
+}
+
 TEST_F(AudioSourceTest, MissingOrUnassignedClipPlaysNothing) {
     LogCapture log;
     AudioSource& s = source("nope");
