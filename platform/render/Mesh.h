@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/render/Bounds.h"
+
+namespace tw {
+
+struct MeshVertex {
+    glm::vec3 position{0.0f};
+    glm::vec3 normal{0.0f, 1.0f, 0.0f};
+    glm::vec2 uv{0.0f};
+};
+
+/// Triangles in the object's own space. Front faces wind counter-clockwise as seen on screen; in our
+/// left-handed world that makes cross(b - a, c - a) point into the solid. Shading is flat (faceted), so
+/// normals only matter for the winding helpers; they are kept for tools and a smooth look later.
+class Mesh {
+public:
+    std::string name;
+    std::vector<MeshVertex> vertices;
+    std::vector<uint32_t> indices; // three per triangle
+
+    int triangleCount() const { return int(indices.size() / 3); }
+    const Bounds& bounds() const { return bounds_; }
+    /// Recomputes the bounds from the vertices; call after changing them.
+    void recalculateBounds();
+
+    /// Adds a triangle, turning it so its front faces along `outward`.
+    void addTriangle(const MeshVertex& a, const MeshVertex& b, const MeshVertex& c, const glm::vec3& outward);
+    /// Adds a quad a b c d (in order around its edge) facing along `outward`, as two triangles.
+    void addQuad(const MeshVertex& a, const MeshVertex& b, const MeshVertex& c, const MeshVertex& d,
+                 const glm::vec3& outward);
+
+private:
+    Bounds bounds_;
+};
+
+} // namespace tw

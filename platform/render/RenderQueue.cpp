@@ -1,0 +1,262 @@
+#include "platform/render/RenderQueue.h"
+
+#include <algorithm>
+#include <map>
+
+#include "platform/render/Frustum.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/ParticleSystemRenderer.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderService.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextMesh.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+
+namespace tw {
+namespace {
+
+glm::vec4 tint(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+float depthOf(const CameraView& v, const glm::vec3& p) { return glm::dot(p - v.eye, v.forward); }
+
+void addQuad(CameraView& v, const std::array<glm::vec3, 4>& c, glm::vec4 uv, glm::vec4 color) {
+    // Corners run bottom-left, bottom-right, top-right, top-left; v grows downwards in the image.
+    v.quads.push_back({c[0], {uv.x, uv.w}, color});
+    v.quads.push_back({c[1], {uv.z, uv.w}, color});
+    v.quads.push_back({c[2], {uv.z, uv.y}, color});
+    v.quads.push_back({c[3], {uv.x, uv.y}, color});
+}
+
+void addSprite(CameraView& v, RenderService& render, const SpriteRenderer& s, int& sequence) {
+    if (s.sprite.empty())
+        return;
+    Texture t = render.textures().get(s.sprite.name);
+    glm::vec4 px = s.pixelRect();
+    if (!t.valid() || px.z <= 0 || px.w <= 0)
+        return;
+    glm::vec4 uv{px.x / float(t.width), px.y / float(t.height), (px.x + px.z) / float(t.width),
+                 (px.y + px.w) / float(t.height)};
+    if (s.flipX)
+        std::swap(uv.x, uv.z);
+    if (s.flipY)
+        std::swap(uv.y, uv.w);
+    TransparentDraw d;
+    d.sortingOrder = s.sortingOrder;
+    d.distance = depthOf(v, s.transform().position());
+    d.sequence = sequence++;
+    d.texture = t.id;
+    d.firstQuad = int(v.quads.size() / 4);
+    d.quadCount = 1;
+    addQuad(v, s.worldCorners(), uv, s.color.vec());
+    v.transparent.push_back(d);
+}
+
+void addText(CameraView& v, RenderService& render, const TextMesh& text, int& sequence) {
+    const TextLayoutResult& layout = text.layout();
+    if (layout.glyphs.empty())
+        return;
+    const glm::mat4& m = text.transform().localToWorldMatrix();
+    auto world = [&](glm::vec2 p) {
+        glm::vec2 l = text.localPoint(p);
+        return glm::vec3(m * glm::vec4(l, 0.0f, 1.0f));
+    };
+    const float distance = depthOf(v, text.transform().position());
+    TransparentDraw* run = nullptr;
+    for (const LaidOutGlyph& g : layout.glyphs) {
+        Texture atlas = render.fontTexture(g.face);
+        if (!run || run->texture != atlas.id) {
+            TransparentDraw d;
+            d.sortingOrder = text.sortingOrder;
+            d.distance = distance;
+            d.sequence = sequence++;
+            d.texture = atlas.id;
+            d.firstQuad = int(v.quads.size() / 4);
+            v.transparent.push_back(d);
+            run = &v.transparent.back();
+        }
+        // Layout y grows downwards: p1.y is the glyph's bottom.
+        addQuad(v, {world({g.p0.x, g.p1.y}), world({g.p1.x, g.p1.y}), world({g.p1.x, g.p0.y}), world({g.p0.x, g.p0.y})},
+                {g.uv0.x, g.uv0.y, g.uv1.x, g.uv1.y}, g.color.vec());
+        ++run->quadCount;
+    }
+}
+
+void addParticles(CameraView& v, RenderService& render, const ParticleSystem& ps, int& sequence) {
+    const auto& particles = ps.particles();
+    if (particles.empty())
+        return;
+    const ParticleSystemRenderer* look = ps.gameObject().getComponent<ParticleSystemRenderer>();
+    if (look && !look->enabled())
+        return;
+    Texture t = look && !look->sprite.empty() ? render.textures().get(look->sprite.name) : render.particleTexture();
+    const Color tintColor = look ? look->color : Color::white();
+    // Billboards: the camera's own right and up, so every quad faces the screen.
+    const glm::mat4 inv = glm::inverse(v.view);
+    const glm::vec3 right = glm::vec3(inv[0]), up = glm::vec3(inv[1]);
+    TransparentDraw d;
+    d.sortingOrder = look ? look->sortingOrder : 0;
+    d.distance = depthOf(v, ps.transform().position());
+    d.sequence = sequence++;
+    d.texture = t.id;
+    d.firstQuad = int(v.quads.size() / 4);
+    d.additive = look && look->additive;
+    for (const Particle& p : particles) {
+        glm::vec3 c = ps.worldPosition(p);
+        glm::vec3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
+        glm::vec4 col = tint(p.color, tintColor);
+        addQuad(v, {c - r - u, c + r - u, c + r + u, c - r + u}, {0, 0, 1, 1}, col);
+        ++d.quadCount;
+    }
+    v.transparent.push_back(d);
+}
+
+} // namespace
+
+SceneLighting RenderQueue::lighting(RenderService& render) {
+    SceneLighting l;
+    l.environment = render.environment();
+    const RenderEnvironment& env = l.environment;
+    l.sunDirection = env.sunDirection;
+    l.sunColor = glm::vec3(env.sunColor.r, env.sunColor.g, env.sunColor.b) * env.sunIntensity;
+    bool sunFound = false;
+    for (Light* light : Light::all()) {
+        glm::vec3 c = glm::vec3(light->color.r, light->color.g, light->color.b) * light->intensity;
+        if (light->type == LightType::Directional) {
+            if (!sunFound) {
+                sunFound = true;
+                l.sunDirection = glm::normalize(light->transform().forward());
+                l.sunColor = c;
+            }
+        } else if (light->intensity > 0 && light->range > 0) {
+            l.points.push_back({light->transform().position(), c, light->range});
+        }
+    }
+    return l;
+}
+
+CameraView RenderQueue::build(const Camera& camera, RenderService& render, const SceneLighting& lighting) {
+    CameraView v;
+    v.camera = &camera;
+    glm::vec4 r = camera.pixelRect();
+    v.viewport = glm::ivec4(int(r.x + 0.5f), int(r.y + 0.5f), int(r.z + 0.5f), int(r.w + 0.5f));
+    v.clear = camera.clearFlags;
+    v.background = camera.backgroundColor;
+    v.view = camera.viewMatrix();
+    v.projection = camera.projectionMatrix();
+    v.viewProjection = v.projection * v.view;
+    v.eye = camera.transform().position();
+    v.forward = camera.transform().forward();
+    v.orthographic = camera.orthographic;
+    const Frustum frustum(v.viewProjection);
+
+    // Solid meshes, grouped by mesh and material for instancing.
+    std::map<std::pair<int, const Mesh*>, size_t> groups;
+    int sequence = 0;
+    for (MeshRenderer* mr : MeshRenderer::all()) {
+        const GameObject& o = mr->gameObject();
+        if (!camera.seesLayer(o.layer()))
+            continue;
+        const Mesh* mesh = mr->resolvedMesh();
+        if (!mesh)
+            continue;
+        const Material& mat = mr->resolvedMaterial();
+        const glm::mat4& model = mr->transform().localToWorldMatrix();
+        Bounds b = mesh->bounds().transformed(model);
+        if (mat.shading == Shading::Water) // waves rise above the flat grid
+            b.extents.y += mat.waveHeight * 2.0f;
+        if (!frustum.intersects(b)) {
+            ++v.culled;
+            continue;
+        }
+        ++v.visible;
+        v.triangles += mesh->triangleCount();
+        MeshInstance inst{model, tint(mr->color, mat.color)};
+        if (mat.transparent) {
+            TransparentDraw d;
+            d.sortingOrder = mr->sortingOrder;
+            d.distance = depthOf(v, b.center);
+            d.sequence = sequence++;
+            d.mesh = mesh;
+            d.material = &mat;
+            d.instance = inst;
+            v.transparent.push_back(d);
+            continue;
+        }
+        auto key = std::make_pair(mat.id, mesh);
+        auto it = groups.find(key);
+        if (it == groups.end()) {
+            it = groups.emplace(key, v.opaque.size()).first;
+            v.opaque.push_back({mesh, &mat, {}});
+        }
+        v.opaque[it->second].instances.push_back(inst);
+    }
+    // Material order keeps state changes down; the map already sorted the keys.
+    std::vector<MeshBatch> ordered;
+    ordered.reserve(v.opaque.size());
+    for (const auto& [key, index] : groups)
+        ordered.push_back(std::move(v.opaque[index]));
+    v.opaque = std::move(ordered);
+
+    for (SpriteRenderer* s : SpriteRenderer::all()) {
+        if (!camera.seesLayer(s->gameObject().layer()))
+            continue;
+        if (!frustum.intersects(s->bounds())) {
+            ++v.culled;
+            continue;
+        }
+        ++v.visible;
+        addSprite(v, render, *s, sequence);
+    }
+    for (TextMesh* t : TextMesh::all()) {
+        if (!camera.seesLayer(t->gameObject().layer()) || t->text.empty())
+            continue;
+        if (!frustum.intersects(t->bounds())) {
+            ++v.culled;
+            continue;
+        }
+        ++v.visible;
+        addText(v, render, *t, sequence);
+    }
+    for (ParticleSystem* ps : render.engine().scene().findObjectsOfType<ParticleSystem>()) {
+        if (!camera.seesLayer(ps->gameObject().layer()) || ps->particles().empty())
+            continue;
+        ++v.visible;
+        addParticles(v, render, *ps, sequence);
+    }
+    v.triangles += (long long)(v.quads.size() / 4) * 2;
+
+    std::stable_sort(v.transparent.begin(), v.transparent.end(), [](const TransparentDraw& a, const TransparentDraw& b) {
+        if (a.sortingOrder != b.sortingOrder)
+            return a.sortingOrder < b.sortingOrder;
+        if (a.distance != b.distance)
+            return a.distance > b.distance;
+        return a.sequence < b.sequence;
+    });
+
+    // The nearest point lights that reach the view.
+    std::vector<std::pair<float, PointLightData>> near;
+    for (const PointLightData& p : lighting.points) {
+        if (!frustum.intersects(Bounds{p.position, glm::vec3(p.range)}))
+            continue;
+        near.push_back({glm::length(p.position - v.eye) - p.range, p});
+    }
+    std::stable_sort(near.begin(), near.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < near.size() && int(i) < kMaxPointLights; ++i)
+        v.points.push_back(near[i].second);
+    return v;
+}
+
+std::vector<CameraView> RenderQueue::buildAll(RenderService& render) {
+    std::vector<CameraView> out;
+    SceneLighting l = lighting(render);
+    for (Camera* c : Camera::allCameras())
+        if (c->gameObject().activeInHierarchy())
+            out.push_back(build(*c, render, l));
+    return out;
+}
+
+} // namespace tw

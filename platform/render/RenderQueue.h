@@ -1,0 +1,94 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "platform/core/Color.h"
+#include "platform/render/RenderEnvironment.h"
+#include "platform/scene/Camera.h"
+
+namespace tw {
+
+class Mesh;
+struct Material;
+class RenderService;
+
+struct MeshInstance {
+    glm::mat4 model{1.0f};
+    glm::vec4 color{1.0f}; // the renderer's tint times the material's colour
+};
+
+/// Solid meshes of one mesh and material: one instanced draw.
+struct MeshBatch {
+    const Mesh* mesh = nullptr;
+    const Material* material = nullptr;
+    std::vector<MeshInstance> instances;
+};
+
+/// A vertex of a world-space quad (sprite, text glyph, particle); v from the image's top.
+struct QuadVertex {
+    glm::vec3 position;
+    glm::vec2 uv;
+    glm::vec4 color;
+};
+
+/// One blended draw: a transparent mesh, or a run of quads of one texture (four vertices each).
+struct TransparentDraw {
+    int sortingOrder = 0;
+    float distance = 0.0f; // along the camera's forward, for back-to-front order
+    int sequence = 0;      // submission order, the last tie-breaker
+    const Mesh* mesh = nullptr;
+    const Material* material = nullptr;
+    MeshInstance instance;
+    int texture = 0;
+    int firstQuad = 0;
+    int quadCount = 0;
+    bool additive = false; // adds its colour instead of blending over
+};
+
+struct PointLightData {
+    glm::vec3 position{0.0f};
+    glm::vec3 color{0.0f}; // colour times intensity
+    float range = 10.0f;
+};
+
+/// The light of the whole scene this frame: the sun (a directional Light, or the environment's) and
+/// every point light that gives any.
+struct SceneLighting {
+    RenderEnvironment environment;
+    glm::vec3 sunDirection{0, -1, 0}; // unit, the way the light travels
+    glm::vec3 sunColor{1.0f};         // colour times intensity
+    std::vector<PointLightData> points;
+};
+
+/// What one camera draws this frame, decided on the CPU (so it is the same headless and testable): the
+/// viewport and clear, the matrices, the solid meshes grouped for instancing, the blended draws in order,
+/// and the nearest point lights.
+struct CameraView {
+    const Camera* camera = nullptr;
+    glm::ivec4 viewport{0}; // pixels: x, y (from the bottom), width, height
+    CameraClear clear = CameraClear::Skybox;
+    Color background;
+    glm::mat4 view{1.0f}, projection{1.0f}, viewProjection{1.0f};
+    glm::vec3 eye{0.0f}, forward{0, 0, 1};
+    bool orthographic = false;
+    std::vector<MeshBatch> opaque;
+    std::vector<TransparentDraw> transparent;
+    std::vector<QuadVertex> quads;
+    std::vector<PointLightData> points;
+    int visible = 0;
+    int culled = 0;
+    long long triangles = 0;
+};
+
+/// Builds the cameras' views: layer masks, frustum culling, instancing groups and blending order.
+class RenderQueue {
+public:
+    static constexpr int kMaxPointLights = 8; // per camera, the nearest ones
+
+    static SceneLighting lighting(RenderService& render);
+    static CameraView build(const Camera& camera, RenderService& render, const SceneLighting& lighting);
+    /// Every enabled camera, in depth order.
+    static std::vector<CameraView> buildAll(RenderService& render);
+};
+
+} // namespace tw

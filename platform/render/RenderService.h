@@ -1,0 +1,90 @@
+#pragma once
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/render/FontLibrary.h"
+#include "platform/render/GuiContext.h"
+#include "platform/render/GuiSkin.h"
+#include "platform/render/MaterialLibrary.h"
+#include "platform/render/MeshLibrary.h"
+#include "platform/render/RenderEnvironment.h"
+#include "platform/render/RenderStats.h"
+#include "platform/render/TextureLibrary.h"
+#include "platform/scene/EngineService.h"
+#include "platform/scene/Ref.h"
+
+namespace tw {
+
+class Engine;
+
+/// The renderer's engine-side state, with or without a GPU: the mesh, material, texture and font
+/// libraries, the scene's environment, the GUI pass and its draw list, the UI's selected element, screen
+/// capture requests and the last frame's figures. The GL backend (platform/render/GlRenderer) reads it
+/// to draw; headless runs keep everything but the drawing. Installed by installRender(); components reach
+/// it through RenderService::of(engine), which installs it on first use.
+class RenderService : public EngineService {
+public:
+    explicit RenderService(Engine& engine);
+    ~RenderService() override;
+
+    /// The engine's render service, added on first use.
+    static RenderService& of(Engine& engine);
+    static RenderService* find(Engine& engine);
+
+    Engine& engine() const { return *engine_; }
+    MeshLibrary& meshes() { return meshes_; }
+    MaterialLibrary& materials() { return materials_; }
+    TextureLibrary& textures() { return textures_; }
+    FontLibrary& fonts() { return fonts_; }
+    /// The atlas texture of a face (laid out glyphs carry its texture coordinates).
+    Texture fontTexture(FontFace face);
+    std::shared_ptr<const GuiSkin> defaultSkin();
+    /// The soft round dot particles draw with when they name no sprite.
+    Texture particleTexture();
+    GuiContext& gui() { return *gui_; }
+
+    /// The live scene's environment block, read when the scene loads; a bad block logs one error
+    /// (file and pointer) and gives the defaults.
+    const RenderEnvironment& environment();
+
+    // The UI's selected element: the last HUD element pressed.
+    GameObject* selectedElement() const { return selected_.get(); }
+    void claimPress(GameObject& element);
+
+    // Screen capture: the windowed driver writes the next drawn frame to each requested path.
+    void requestScreenshot(std::string path);
+    std::vector<std::string> takeScreenshotRequests();
+
+    /// True while a GL context draws the frames (set by the windowed driver).
+    bool hasGpu() const { return hasGpu_; }
+    void setHasGpu(bool on) { hasGpu_ = on; }
+    RenderStats& stats() { return stats_; }
+
+    void afterUpdate() override;
+    void sceneLoaded() override;
+    void guiBegin() override;
+    void guiEnd() override;
+
+private:
+    Engine* engine_;
+    MeshLibrary meshes_;
+    MaterialLibrary materials_;
+    TextureLibrary textures_;
+    FontLibrary fonts_;
+    Texture fontTextures_[2];
+    Texture particleTexture_;
+    std::shared_ptr<const GuiSkin> defaultSkin_;
+    std::unique_ptr<GuiContext> gui_;
+    RenderEnvironment environment_;
+    nlohmann::json environmentSource_;
+    bool environmentRead_ = false;
+    ObjectRef selected_;
+    bool pressClaimed_ = false;
+    std::vector<std::string> screenshots_;
+    bool hasGpu_ = false;
+    RenderStats stats_;
+};
+
+} // namespace tw
