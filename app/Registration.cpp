@@ -2,6 +2,7 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/device/Device.h"
+#include "platform/render/Render.h"
 #include "platform/scene/Engine.h"
 
 namespace tw {
@@ -12,6 +13,8 @@ void registerGame(Engine& engine, GameHooks& hooks, bool headless) {
     TypeRegistry& registry = engine.registry();
     registerAudio(registry);
     installAudio(engine, headless);
+    registerRender(registry);
+    installRender(engine);
     registerDevice(registry);
     Device& device = Device::of(engine);
     if (headless) // a headless run records the addresses it is asked to open, even with a display

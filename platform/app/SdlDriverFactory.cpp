@@ -1,10 +1,9 @@
 #include "platform/app/SdlDriverFactory.h"
 
+#include "platform/app/SdlDriver.h"
+
 namespace tw {
 
-// The windowed backend lives in SdlDriver.cpp; until it is part of the build there is none to make.
-std::unique_ptr<Driver> makeSdlDriver() {
-    return nullptr;
-}
+std::unique_ptr<Driver> makeSdlDriver() { return std::make_unique<SdlDriver>(); }
 
 } // namespace tw
