@@ -7,10 +7,16 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <numeric>
 #include <thread>
+
+#include <unistd.h>
 
 namespace tw {
 
@@ -35,7 +41,76 @@ template <class Work> void parallelFor(const std::vector<std::size_t>& order, Wo
         t.join();
 }
 
+// Cache file: this header, then width * height * 4 bytes of pixels. The name carries the recipe's hash.
+constexpr char kCacheMagic[4] = {'T', 'W', 'S', 'P'};
+constexpr uint32_t kCacheVersion = 1;
+struct CacheHeader {
+    char magic[4];
+    uint32_t version, width, height;
+};
+
+std::string cacheFile(const std::string& folder, uint64_t hash) {
+    char name[32];
+    std::snprintf(name, sizeof name, "%016llx.rgba", static_cast<unsigned long long>(hash));
+    return folder + "/" + name;
+}
+
+/// The cached image of `recipe`, or an empty image when there is none that fits.
+Image readCached(const std::string& folder, const SpriteRecipe& recipe) {
+    std::ifstream in(cacheFile(folder, recipe.hash), std::ios::binary);
+    CacheHeader header{};
+    if (!in.read(reinterpret_cast<char*>(&header), sizeof header) || std::memcmp(header.magic, kCacheMagic, 4) != 0 ||
+        header.version != kCacheVersion || header.width != uint32_t(recipe.width) ||
+        header.height != uint32_t(recipe.height))
+        return {};
+    Image image = Image::blank(recipe.width, recipe.height);
+    if (!in.read(reinterpret_cast<char*>(image.pixels.data()), std::streamsize(image.pixels.size())) ||
+        in.peek() != std::char_traits<char>::eof())
+        return {};
+    return image;
+}
+
+/// Best effort: a cache that cannot be written only costs painting again next time.
+void writeCached(const std::string& folder, uint64_t hash, const Image& image) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    const std::string target = cacheFile(folder, hash);
+    // Written aside and renamed, so a second game starting at the same moment never reads half a file.
+    // Two identical recipes share a hash, so the name tells threads apart as well as processes.
+    const std::string temporary = target + ".tmp" + std::to_string(::getpid()) + "-" +
+                                  std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id()));
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        CacheHeader header{{}, kCacheVersion, uint32_t(image.width), uint32_t(image.height)};
+        std::memcpy(header.magic, kCacheMagic, 4);
+        out.write(reinterpret_cast<const char*>(&header), sizeof header);
+        out.write(reinterpret_cast<const char*>(image.pixels.data()), std::streamsize(image.pixels.size()));
+        if (!out) {
+            Log::debug("Cannot write the sprite cache file " + temporary);
+            fs::remove(temporary, ec);
+            return;
+        }
+    }
+    fs::rename(temporary, target, ec);
+    if (ec) {
+        Log::debug("Cannot write the sprite cache file " + target + ": " + ec.message());
+        fs::remove(temporary, ec);
+    }
+}
+
 } // namespace
+
+SpriteLibrary::SpriteLibrary() : cacheFolder_(defaultCacheFolder()) {}
+
+std::string SpriteLibrary::defaultCacheFolder() {
+    const char* xdg = std::getenv("XDG_CACHE_HOME");
+    if (xdg && *xdg)
+        return std::string(xdg) + "/tidewatch/sprites";
+    const char* home = std::getenv("HOME");
+    if (home && *home)
+        return std::string(home) + "/.cache/tidewatch/sprites";
+    return {};
+}
 
 int SpriteLibrary::loadFolder(const std::string& folder) {
     std::error_code ec;
@@ -85,7 +160,16 @@ int SpriteLibrary::loadFolder(const std::string& folder) {
     auto area = [&](std::size_t i) { return std::size_t(jobs[i].recipe.width) * std::size_t(jobs[i].recipe.height); };
     std::sort(largestFirst.begin(), largestFirst.end(),
               [&](std::size_t a, std::size_t b) { return area(a) > area(b); });
-    parallelFor(largestFirst, [&](std::size_t i) { jobs[i].image = paint(jobs[i].recipe); });
+    parallelFor(largestFirst, [&](std::size_t i) {
+        Job& job = jobs[i];
+        if (!cacheFolder_.empty())
+            job.image = readCached(cacheFolder_, job.recipe);
+        if (job.image.empty()) {
+            job.image = paint(job.recipe);
+            if (!cacheFolder_.empty())
+                writeCached(cacheFolder_, job.recipe.hash, job.image);
+        }
+    });
 
     for (Job& job : jobs)
         sprites_[job.name] = Sprite{job.name, std::move(job.image), job.recipe.meta, false};

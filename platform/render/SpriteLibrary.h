@@ -20,8 +20,21 @@ struct Sprite {
 /// Every sprite of the game by name, painted from content/sprites/<name>.json at start-up. Bad data never
 /// stops the game: a recipe that cannot be read or parsed logs one error line (file and JSON pointer) and
 /// its name gets the placeholder checker.
+///
+/// Painted images are kept in a cache folder between runs, one file per recipe hash ("<hash>.rgba"), because
+/// an unoptimised build takes most of a second to paint them all; an optimised one takes about 60 ms. A
+/// missing, short or foreign cache file is simply painted again. Old entries are never read again once their
+/// recipe changes; deleting the folder at any time is safe.
 class SpriteLibrary {
 public:
+    SpriteLibrary();
+
+    /// $XDG_CACHE_HOME/tidewatch/sprites, else $HOME/.cache/tidewatch/sprites; empty when neither is set.
+    static std::string defaultCacheFolder();
+    /// Where loadFolder keeps painted images; an empty path turns the cache off.
+    void setCacheFolder(std::string folder) { cacheFolder_ = std::move(folder); }
+    const std::string& cacheFolder() const { return cacheFolder_; }
+
     /// Paints every *.json in `folder` (in name order); the file name without ".json" is the sprite's name.
     /// Returns how many recipes were painted without error. A missing folder logs an error and adds nothing.
     int loadFolder(const std::string& folder);
@@ -45,6 +58,7 @@ public:
 private:
     void storePlaceholder(const std::string& name);
 
+    std::string cacheFolder_;
     std::map<std::string, Sprite> sprites_;
     Sprite placeholder_{"placeholder", placeholderImage(), SpriteMeta{}, true};
     mutable std::set<std::string> warnedMissing_;

@@ -3,7 +3,6 @@
 #include "platform/audio/SoundLibrary.h"
 #include "platform/core/DataError.h"
 #include "platform/core/Log.h"
-#include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -228,7 +227,7 @@ TEST(SoundSynthTest, LoopsRunSeamlesslyIntoTheirStart) {
 }
 
 TEST(SoundSynthTest, EveryCommittedRecipeSynthesises) {
-    const std::string folder = test::contentPath("sounds");
+    const std::string folder = std::string(TIDEWATCH_SOURCE_DIR) + "/content/sounds";
     int files = 0;
     for (const auto& entry : fs::directory_iterator(folder))
         files += entry.path().extension() == ".json";

@@ -3,11 +3,11 @@
 #include "platform/core/DataError.h"
 #include "platform/core/Log.h"
 #include "platform/render/SpriteLibrary.h"
-#include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -248,7 +248,7 @@ TEST(SpritePainterTest, MetadataAndHashTravelWithTheRecipe) {
 }
 
 TEST(SpritePainterTest, EveryCommittedRecipePaints) {
-    const std::string folder = test::contentPath("sprites");
+    const std::string folder = std::string(TIDEWATCH_SOURCE_DIR) + "/content/sprites";
     int files = 0;
     for (const auto& entry : fs::directory_iterator(folder))
         files += entry.path().extension() == ".json";
@@ -256,6 +256,7 @@ TEST(SpritePainterTest, EveryCommittedRecipePaints) {
 
     LogCapture log;
     SpriteLibrary library;
+    library.setCacheFolder(""); // paint every one, whatever an earlier run left behind
     EXPECT_EQ(library.loadFolder(folder), files);
     EXPECT_TRUE(log.lines().empty()) << log.lines().front();
     for (const std::string& name : library.names()) {
@@ -284,6 +285,7 @@ TEST(SpritePainterTest, BadFilesGetThePlaceholderAndOneLogLine) {
 
     LogCapture log;
     SpriteLibrary library;
+    library.setCacheFolder("");
     EXPECT_EQ(library.loadFolder(dir.string()), 1);
     EXPECT_EQ(library.size(), 3u);
     EXPECT_FALSE(library.get("good").placeholder);
@@ -307,6 +309,50 @@ TEST(SpritePainterTest, BadFilesGetThePlaceholderAndOneLogLine) {
     SpriteLibrary missing;
     EXPECT_EQ(missing.loadFolder((dir / "absent").string()), 0);
     EXPECT_EQ(log.count("Cannot read the sprite folder"), 1);
+    fs::remove_all(dir);
+}
+
+TEST(SpritePainterTest, CacheServesUnchangedRecipesAndRepaintsTheRest) {
+    const fs::path dir = fs::temp_directory_path() / ("tidewatch-cache-" + std::to_string(std::random_device{}()));
+    const fs::path recipes = dir / "recipes", cache = dir / "cache";
+    fs::create_directories(recipes);
+    const json red = json::parse(R"({"size": [4, 2], "background": "#ff0000", "shapes": []})");
+    std::ofstream(recipes / "a.json") << red.dump();
+    const uint64_t hash = parseSpriteRecipe(red, "a.json").hash;
+    char name[32];
+    std::snprintf(name, sizeof name, "%016llx.rgba", static_cast<unsigned long long>(hash));
+    const fs::path entry = cache / name;
+
+    auto load = [&] {
+        SpriteLibrary library;
+        library.setCacheFolder(cache.string());
+        EXPECT_EQ(library.loadFolder(recipes.string()), 1);
+        return library.get("a").image;
+    };
+    EXPECT_EQ(load().at(1, 1)[0], 255);
+    ASSERT_TRUE(fs::exists(entry));
+    EXPECT_EQ(fs::file_size(entry), 16u + 4 * 2 * 4);
+
+    // What the cache holds is what an unchanged recipe gets: turn the cached pixels green to see it used.
+    {
+        std::fstream f(entry, std::ios::binary | std::ios::in | std::ios::out);
+        f.seekp(16 + 4 * 4 + 4); // pixel (1, 1)
+        const char green[4] = {0, char(255), 0, char(255)};
+        f.write(green, 4);
+    }
+    EXPECT_EQ(load().at(1, 1)[1], 255);
+
+    // A damaged entry is painted again and rewritten.
+    fs::resize_file(entry, 20);
+    const Image repainted = load();
+    EXPECT_EQ(repainted.at(1, 1)[0], 255);
+    EXPECT_EQ(repainted.at(1, 1)[1], 0);
+    EXPECT_EQ(fs::file_size(entry), 16u + 4 * 2 * 4);
+
+    // A changed recipe has a new hash and so its own entry.
+    std::ofstream(recipes / "a.json", std::ios::trunc) << R"({"size": [4, 2], "background": "#0000ff", "shapes": []})";
+    EXPECT_EQ(load().at(1, 1)[2], 255);
+    EXPECT_EQ(std::distance(fs::directory_iterator(cache), fs::directory_iterator()), 2);
     fs::remove_all(dir);
 }
 
