@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/core/DataError.h"
 #include "platform/core/MathUtil.h"
+#include "platform/data/SceneLoader.h"
+#include "platform/render/Animation.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "support/EngineFixture.h"
@@ -227,6 +232,30 @@ TEST_F(ParticleSystemTest, TheSameSeedGivesTheSameParticles) {
     ASSERT_FALSE(a.empty());
     EXPECT_EQ(a, b);
     EXPECT_NE(a, c);
+}
+
+TEST_F(ParticleSystemTest, SceneFilesSetUpBurstsShapesAndSpaces) {
+    registerRenderAnimation(engine().registry());
+    SceneLoader loader(engine());
+    auto doc = nlohmann::json::parse(R"({"objects": [{"name": "Smoke", "components": [{"type": "ParticleSystem",
+        "emissionRate": 0, "shape": "sphere", "simulationSpace": "world", "randomSeed": 3,
+        "bursts": [{"time": 0, "count": 4}], "startColor": "#808080"}]}]})");
+    auto built = loader.build(doc, "smoke.json");
+    loader.activate(built);
+    step();
+    auto* ps = built.roots[0]->getComponent<ParticleSystem>();
+    ASSERT_TRUE(ps);
+    EXPECT_EQ(ps->particleCount(), 4);
+    EXPECT_EQ(ps->shape, ParticleShape::Sphere);
+    EXPECT_EQ(ps->simulationSpace, ParticleSpace::World);
+
+    doc["objects"][0]["components"][0]["bursts"][0]["count"] = "many";
+    try {
+        loader.build(doc, "smoke.json");
+        ADD_FAILURE() << "loaded";
+    } catch (const DataError& e) {
+        EXPECT_EQ(e.where(), "smoke.json:/objects/0/components/0/bursts/0/count");
+    }
 }
 
 } // namespace
