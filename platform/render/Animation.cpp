@@ -70,7 +70,14 @@ Animation::State* Animation::resolve(const std::string& name, bool logMissing) {
             Log::warning("Animation on \"" + gameObject().name() + "\": no clip named \"" + name + "\"");
         return nullptr;
     }
-    auto found = AnimationLibrary::of(engine()).find(entry->name);
+    // Never made here: a component may run inside a service's hook, where adding a service is not safe.
+    AnimationLibrary* library = engine().service<AnimationLibrary>();
+    if (!library) {
+        if (logMissing && warned_.insert("").second)
+            Log::warning("Animation on \"" + gameObject().name() + "\": the engine has no animation library");
+        return nullptr;
+    }
+    auto found = library->find(entry->name);
     if (!found) {
         if (logMissing && warned_.insert(name).second)
             Log::warning("Animation on \"" + gameObject().name() + "\": clip \"" + entry->name +
@@ -278,6 +285,10 @@ void Animation::sample() {
 }
 
 void registerRenderAnimation(TypeRegistry& registry) {
+    // Registering the types for the engine that owns this registry sets up its clip library too, while the
+    // engine is being set up (before any scene loads and outside every frame hook).
+    if (Engine* e = Engine::currentOrNull(); e && &e->registry() == &registry)
+        AnimationLibrary::of(*e);
     registry.add<Animation>("Animation")
         .field("clip", &Animation::clip)
         .field("clips", &Animation::clips)

@@ -100,7 +100,9 @@ private:
 };
 
 class TypeRegistry;
-/// Registers the animation and particle components (Animation, ParticleSystem).
+/// Registers the animation and particle components (Animation, ParticleSystem). When `registry` is the
+/// current engine's, also sets up that engine's AnimationLibrary (reading <content>/anims, so set the content
+/// folder first): Animation components never make the library themselves.
 void registerRenderAnimation(TypeRegistry& registry);
 
 } // namespace tw

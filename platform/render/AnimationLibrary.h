@@ -18,9 +18,9 @@ namespace tw {
 /// asset check instead. An engine service so that Animation components find it through the engine.
 class AnimationLibrary : public EngineService {
 public:
-    /// The engine's library. Made on first use: it reads <content>/anims (when a content folder is set) and
-    /// registers the asset kind "anim". Set it up with the engine, before scenes load, so the loader can
-    /// check clip names.
+    /// The engine's library, made on first use: it reads <content>/anims (when a content folder is set) and
+    /// registers the asset kind "anim". Make it while setting up the engine (registerRenderAnimation does),
+    /// before scenes load so the loader can check clip names, and never from inside a service's hook.
     static AnimationLibrary& of(Engine& engine);
 
     /// Reads every *.json in `folder` and its sub-folders (in name order), named by their path below

@@ -205,6 +205,21 @@ TEST_F(AnimationTest, SceneFilesNamingUnknownClipsFailToLoad) {
     }
 }
 
+class AnimationWithoutLibraryTest : public test::EngineFixture {};
+
+TEST_F(AnimationWithoutLibraryTest, PlaysNothingAndSaysSoOnce) {
+    GameObject* o = scene().createObject("Rig");
+    auto* a = o->addComponent<Animation>();
+    a->clips.push_back({"soldier/walk"});
+    LogCapture log;
+    EXPECT_FALSE(a->play("walk"));
+    EXPECT_FALSE(a->crossFade("walk", 0.2f));
+    step();
+    EXPECT_FALSE(a->isPlaying());
+    EXPECT_EQ(log.count("the engine has no animation library"), 1);
+    EXPECT_EQ(engine().service<AnimationLibrary>(), nullptr) << "components never make it";
+}
+
 /// The committed clips on the rigs they are made for (layout in content/anims/README.md).
 class ContentRigTest : public test::EngineFixture {
 protected:
