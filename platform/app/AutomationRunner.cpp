@@ -112,7 +112,7 @@ void AutomationRunner::execute(const Command& c) {
             fail(c, problem);
             break;
         }
-        pointerId_ = Input::kMouseFingerId;
+        pointerId_ = kPrimaryPointer;
         from_ = *point;
         pointerDown(pointerId_, from_);
         phase_ = Phase::Press;
@@ -186,33 +186,46 @@ void AutomationRunner::fail(const Command& c, const std::string& problem) {
     failure_(line);
 }
 
-// On desktop the primary button stands in for finger 0. A touch screen reports the finger itself and,
-// for the first finger, drives the primary button as well, as the platform does.
+// Pointer 0 is the primary pointer. On desktop that is the primary mouse button, which stands in for
+// finger 0; on a touch screen it is the first finger (1, as the windowed driver numbers them), which
+// drives the primary button as well. Other pointers are fingers only.
+namespace {
+constexpr int kFirstTouchFinger = 1;
+}
+
 void AutomationRunner::pointerDown(int id, glm::vec2 p) {
     Input& input = engine_->input();
     bool touch = input.touchPlatform();
-    if (id != Input::kMouseFingerId || touch)
+    if (id != kPrimaryPointer) {
         input.fingerEvent(id, TouchPhase::Began, p);
-    if (id == Input::kMouseFingerId)
-        input.mouseButtonEvent(0, true, p, !touch);
+        return;
+    }
+    if (touch)
+        input.fingerEvent(kFirstTouchFinger, TouchPhase::Began, p);
+    input.mouseButtonEvent(0, true, p, !touch);
 }
 
 void AutomationRunner::pointerMove(int id, glm::vec2 p) {
     Input& input = engine_->input();
-    bool touch = input.touchPlatform();
-    if (id != Input::kMouseFingerId || touch)
+    if (id != kPrimaryPointer) {
         input.fingerEvent(id, TouchPhase::Moved, p);
-    if (id == Input::kMouseFingerId)
-        input.mouseMove(p);
+        return;
+    }
+    if (input.touchPlatform())
+        input.fingerEvent(kFirstTouchFinger, TouchPhase::Moved, p);
+    input.mouseMove(p);
 }
 
 void AutomationRunner::pointerUp(int id, glm::vec2 p) {
     Input& input = engine_->input();
     bool touch = input.touchPlatform();
-    if (id != Input::kMouseFingerId || touch)
+    if (id != kPrimaryPointer) {
         input.fingerEvent(id, TouchPhase::Ended, p);
-    if (id == Input::kMouseFingerId)
-        input.mouseButtonEvent(0, false, p, !touch);
+        return;
+    }
+    if (touch)
+        input.fingerEvent(kFirstTouchFinger, TouchPhase::Ended, p);
+    input.mouseButtonEvent(0, false, p, !touch);
 }
 
 } // namespace tw

@@ -15,13 +15,15 @@ namespace tw {
 /// Time: `wait` counts unscaled frame time at the driver's frame step; `frames N` lets N frames run.
 /// `tap`, `hold` and `drag` return after the frame that sees the release, so the next line sees its
 /// effect. Raw `touch`, `mouse` and `key` events take effect in the next frame.
-/// Pointers: taps use finger 0. On desktop the primary mouse button stands in for it (as the platform
-/// reports it); on a touch device (Input::touchPlatform) it is a finger that also drives the primary
-/// button, as a touch screen does. Other finger ids are fingers only.
+/// Pointers: taps, holds and `drag 0` use the primary pointer. On desktop that is the primary mouse
+/// button, standing in for finger 0 as the platform reports it; on a touch device (Input::touchPlatform,
+/// --touch) it is the first finger (id 1, as the windowed driver numbers fingers), which also drives the
+/// primary button as a touch screen does. `drag ID` with another ID and `touch` are raw fingers.
 /// A failed expectation (or a tap on a missing object, a set that cannot be applied) is reported with
 /// the script's file and line and the run goes on; exitCode() is then 1.
 class AutomationRunner {
 public:
+    static constexpr int kPrimaryPointer = 0; // pointer id of taps: the mouse, or the first finger
     using Output = std::function<void(const std::string& line)>;
 
     AutomationRunner(Engine& engine, AutomationScript script);

@@ -4,6 +4,7 @@
 
 #include "platform/app/ProjectSettings.h"
 #include "platform/core/DataError.h"
+#include "platform/render/Render.h"
 #include "platform/scene/Engine.h"
 #include "support/EngineFixture.h"
 
@@ -49,6 +50,7 @@ TEST_F(ProjectSettingsTest, BadEntriesNameTheFileAndPointer) {
 
 TEST_F(ProjectSettingsTest, TheShippedSettingsNameLayersTheSandboxSceneUses) {
     ProjectSettings::load(contentPath("project.json")).apply(engine());
+    registerRender(engine().registry());
     EXPECT_EQ(engine().layers().index("HUD"), 8);
     EXPECT_EQ(engine().layers().index("EnemyBase"), 10);
     engine().scenes().loadBuildList(contentPath("scenes/build.json"));
