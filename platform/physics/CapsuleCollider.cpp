@@ -1,0 +1,15 @@
+#include "platform/physics/CapsuleCollider.h"
+
+namespace tw {
+
+ShapeSpec CapsuleCollider::shapeSpec() const {
+    ShapeSpec s;
+    s.kind = ShapeSpec::Kind::Capsule;
+    s.center = center;
+    s.radius = radius;
+    s.height = height;
+    s.axis = direction < 0 || direction > 2 ? 1 : direction;
+    return s;
+}
+
+} // namespace tw

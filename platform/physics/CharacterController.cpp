@@ -1,0 +1,175 @@
+#include "platform/physics/CharacterController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/MathUtil.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/detail/WorldState.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+
+namespace tw {
+
+using physics_detail::toBt;
+using physics_detail::toGlm;
+
+namespace {
+
+constexpr int kSlideIterations = 5;
+constexpr int kRecoverIterations = 4;
+constexpr float kBelowNormal = 0.2f; // a hit normal with more up than this is ground, with less down a ceiling
+
+using Sweep = physics_detail::WorldState::SweepHit;
+
+int classify(const btVector3& n) {
+    if (n.y() > kBelowNormal)
+        return CollisionFlags::Below;
+    if (n.y() < -kBelowNormal)
+        return CollisionFlags::Above;
+    return CollisionFlags::Sides;
+}
+
+struct Mover {
+    physics_detail::WorldState& world;
+    physics_detail::ColliderRecord& self;
+    const btConvexShape& shape;
+    float skin;
+    float walkableY; // cos of the slope limit
+    int flags = 0;
+
+    // Moves the capsule from `at` by `delta` in one sweep, stopping `skin` short of what it hits.
+    std::optional<Sweep> stepOnce(btVector3& at, const btVector3& delta) {
+        float len = delta.length();
+        if (len < 1e-6f)
+            return std::nullopt;
+        btVector3 dir = delta / len;
+        auto hit = world.sweep(shape, at, at + dir * (len + skin), self);
+        if (!hit) {
+            at += delta;
+            return std::nullopt;
+        }
+        float travel = hit->fraction * (len + skin) - skin;
+        at += dir * std::clamp(travel, -skin, len);
+        return hit;
+    }
+
+    // Collide and slide: what a hit stops is projected onto the surface and tried again.
+    void slide(btVector3& at, btVector3 delta, bool walking) {
+        for (int i = 0; i < kSlideIterations && delta.length2() > 1e-12f; ++i) {
+            btVector3 start = at;
+            auto hit = stepOnce(at, delta);
+            if (!hit)
+                return;
+            btVector3 n = hit->normal;
+            flags |= classify(n);
+            if (walking && n.y() < walkableY) {
+                // Too steep to walk up (or overhanging): a wall, so no sliding up or down it.
+                btVector3 h(n.x(), 0, n.z());
+                n = h.fuzzyZero() ? n : h.normalized();
+            }
+            btVector3 left = delta - (at - start);
+            delta = left - n * left.dot(n);
+        }
+    }
+};
+
+} // namespace
+
+ShapeSpec CharacterController::shapeSpec() const {
+    ShapeSpec s;
+    s.kind = ShapeSpec::Kind::Capsule;
+    s.center = center;
+    s.radius = radius;
+    s.height = height;
+    s.axis = 1;
+    return s;
+}
+
+int CharacterController::move(glm::vec3 displacement) {
+    PhysicsWorld* pw = engine().service<PhysicsWorld>();
+    if (!isActiveAndEnabled() || !pw || !physicsRecord())
+        return CollisionFlags::None;
+    physics_detail::WorldState& w = pw->state();
+    if (!w.onMainThread("CharacterController::move"))
+        return CollisionFlags::None;
+    w.syncIfChanged();
+    physics_detail::ColliderRecord& self = *physicsRecord();
+    if (!self.object || !self.built.shape)
+        return CollisionFlags::None;
+    if (glm::length(displacement) < minMoveDistance)
+        return flags_;
+
+    const bool wasGrounded = isGrounded();
+    const btTransform startPose = w.colliderPose(self);
+    self.object->setWorldTransform(startPose);
+    btVector3 at = startPose.getOrigin() + w.depenetrate(self, kRecoverIterations);
+
+    // Sweeps use the capsule shrunk by the skin and stop a skin short, so the real capsule ends up
+    // touching what it ran into while the sweeps never start in contact.
+    const auto& full = *static_cast<const btCapsuleShape*>(self.built.shape.get());
+    const float skin = std::clamp(skinWidth, 1e-3f, 0.9f * full.getRadius());
+    btCapsuleShape sweepShape(full.getRadius() - skin, 2.0f * full.getHalfHeight());
+    Mover m{w, self, sweepShape, skin, std::cos(std::clamp(slopeLimit, 0.0f, 90.0f) * kDegToRad)};
+    const btVector3 d = toBt(displacement);
+    const btVector3 up(0, 1, 0);
+    const float vertical = d.y();
+    const btVector3 horizontal(d.x(), 0, d.z());
+    const bool walking = horizontal.length2() > 1e-12f;
+
+    // Up: the step offset (while walking on ground) and any upward part of the move.
+    const float stepUp = walking && wasGrounded ? std::max(stepOffset, 0.0f) : 0.0f;
+    const float upward = stepUp + std::max(vertical, 0.0f);
+    float rose = 0;
+    if (upward > 0) {
+        btVector3 before = at;
+        if (auto hit = m.stepOnce(at, up * upward); hit && vertical > 0)
+            m.flags |= classify(hit->normal);
+        rose = (at - before).y();
+    }
+    // Across, sliding along what is in the way.
+    if (walking)
+        m.slide(at, horizontal, true);
+    // Down: undo the step and make any downward part of the move; landing on something is ground.
+    const float downward = std::min(rose, stepUp) + std::max(-vertical, 0.0f);
+    if (downward > 0) {
+        btVector3 before = at;
+        auto hit = m.stepOnce(at, -up * downward);
+        if (hit) {
+            m.flags |= classify(hit->normal);
+            if (vertical < 0 && hit->normal.y() < m.walkableY) {
+                // Landed on a steep surface: slide down along it with what is left of the fall.
+                btVector3 left = -up * downward - (at - before);
+                btVector3 n = hit->normal;
+                m.slide(at, left - n * left.dot(n), false);
+            }
+        }
+    }
+
+    const btVector3 moved = at - startPose.getOrigin();
+    Transform& t = transform();
+    t.setPosition(t.position() + toGlm(moved));
+    self.object->setWorldTransform(btTransform(btQuaternion::getIdentity(), at));
+    w.world->updateSingleAabb(self.object.get());
+    self.version = t.version();
+    float dt = engine().time().deltaTime();
+    velocity_ = dt > 0 ? toGlm(moved) / dt : glm::vec3(0.0f);
+    flags_ = m.flags;
+    return flags_;
+}
+
+bool CharacterController::simpleMove(glm::vec3 speed) {
+    if (!isActiveAndEnabled())
+        return false;
+    float dt = engine().time().deltaTime();
+    PhysicsWorld* pw = engine().service<PhysicsWorld>();
+    if (isGrounded())
+        fallSpeed_ = 0;
+    fallSpeed_ += (pw ? pw->gravity().y : PhysicsWorld::kGravity) * dt;
+    move(glm::vec3(speed.x * dt, fallSpeed_ * dt, speed.z * dt));
+    if (isGrounded())
+        fallSpeed_ = 0;
+    return isGrounded();
+}
+
+} // namespace tw

@@ -1,0 +1,81 @@
+#pragma once
+#include <glm/vec3.hpp>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/fwd.h"
+#include "platform/physics/RaycastHit.h"
+#include "platform/scene/EngineService.h"
+
+namespace tw {
+
+class Rigidbody;
+class WheelCollider;
+class CharacterController;
+namespace physics_detail {
+struct WorldState;
+}
+
+/// The physics of one engine, over a Bullet world: colliders, rigid bodies, wheels and character
+/// controllers register here while they are enabled on active objects. Each fixed step (0.02 s of scaled
+/// time) it brings Bullet up to date with the transforms, drives the wheels, steps once with gravity
+/// (0, -9.81, 0), writes the dynamic bodies' poses back to their transforms and then, outside Bullet,
+/// sends the contact and trigger call-backs of that step. A scene change clears it of everything that
+/// does not survive the load. Main thread only.
+///
+/// Results repeat exactly for the same inputs (same scene, same calls in the same order).
+class PhysicsWorld : public EngineService {
+public:
+    static constexpr float kGravity = -9.81f; // metres per second squared, along y
+
+    explicit PhysicsWorld(Engine& engine);
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    /// The world of the current engine, or null when it has none.
+    static PhysicsWorld* current() { return current_; }
+
+    void fixedStep(float dt) override;
+    void sceneUnloading() override;
+
+    // Queries (Physics forwards here).
+    std::optional<RaycastHit> raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                      int layerMask);
+    std::vector<Collider*> overlapSphere(const glm::vec3& center, float radius, int layerMask);
+    void ignoreCollision(Collider& a, Collider& b, bool ignore);
+    bool ignoring(const Collider& a, const Collider& b) const;
+    glm::vec3 gravity() const;
+    void setGravity(const glm::vec3& g);
+
+    /// Brings Bullet up to date with every transform and field changed since it last looked (queries and
+    /// steps do this themselves; cheap when nothing changed).
+    void syncTransforms();
+
+    /// Bullet's own closest-hit ray test on this world, with none of our filtering or bookkeeping: the
+    /// baseline against which the benchmarks measure what our layer adds. Returns the hit distance.
+    std::optional<float> rawRayTest(const glm::vec3& from, const glm::vec3& to);
+
+    /// Objects in the Bullet world (bodies and lone colliders), for tests and tools.
+    int objectCount() const;
+
+    // Registration, by the components themselves.
+    void addCollider(Collider& c);
+    void removeCollider(Collider& c);
+    void forgetCollider(Collider& c);
+    void addBody(Rigidbody& b);
+    void removeBody(Rigidbody& b);
+    void addWheel(WheelCollider& w);
+    void removeWheel(WheelCollider& w);
+
+    physics_detail::WorldState& state() { return *state_; }
+    Engine& engine() const { return *engine_; }
+
+private:
+    static PhysicsWorld* current_;
+    Engine* engine_;
+    std::unique_ptr<physics_detail::WorldState> state_;
+};
+
+} // namespace tw

@@ -1,0 +1,228 @@
+// Contacts of a step: read from Bullet's manifolds once the step is over, compared with the previous
+// step's, then sent to the behaviours of both objects. Nothing here runs inside Bullet's call-backs.
+#include <algorithm>
+
+#include "platform/physics/Collision.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/detail/WorldState.h"
+#include "platform/scene/GameObject.h"
+
+namespace tw::physics_detail {
+namespace {
+
+constexpr float kTouchDistance = 0.01f;   // metres: solids this close count as touching
+constexpr float kTriggerDistance = 0.0f;  // triggers need a real overlap
+
+struct Touch {
+    unsigned long long a, b;
+    ColliderRecord* ra;
+    ColliderRecord* rb;
+    bool trigger;
+    const btManifoldPoint* point;
+    bool aIsBody0;
+};
+
+enum class Phase { Enter, Stay, Exit };
+
+struct ContactEvent {
+    Phase phase;
+    bool trigger;
+    std::weak_ptr<Component> ca, cb;
+    ColliderRecord* ra;
+    ColliderRecord* rb;
+    unsigned long long sa, sb;
+    Collision forA, forB;
+};
+
+btVector3 velocityAt(const ColliderRecord& r, const btVector3& p) {
+    if (r.owner) {
+        const BodyRecord& b = *r.owner;
+        return b.preLinear + b.preAngular.cross(p - b.body->getCenterOfMassPosition());
+    }
+    if (r.controller && r.object)
+        return static_cast<const btRigidBody*>(r.object.get())->getLinearVelocity();
+    return btVector3(0, 0, 0);
+}
+
+Rigidbody* rigidbodyOf(const ColliderRecord& r) { return r.owner ? r.owner->rigidbody : nullptr; }
+
+// The contact as side `self` sees it; `selfIsBody0` says which end of Bullet's manifold it is.
+void fill(Collision& out, const ColliderRecord& self, const ColliderRecord& other, const Touch* begin,
+          const Touch* end, bool selfIsA) {
+    out.collider = other.collider;
+    out.gameObject = &other.collider->gameObject();
+    out.transform = &other.collider->transform();
+    out.rigidbody = rigidbodyOf(other);
+    out.contacts.clear();
+    out.impulse = glm::vec3(0.0f);
+    for (const Touch* t = begin; t != end; ++t) {
+        const btManifoldPoint& p = *t->point;
+        bool selfIsBody0 = selfIsA == t->aIsBody0;
+        // Bullet's normal lies on body 1 and points towards body 0.
+        btVector3 n = selfIsBody0 ? p.m_normalWorldOnB : -p.m_normalWorldOnB;
+        ContactPoint c;
+        c.point = toGlm((p.m_positionWorldOnA + p.m_positionWorldOnB) * 0.5f);
+        c.normal = toGlm(n);
+        c.thisCollider = self.collider;
+        c.otherCollider = other.collider;
+        c.separation = p.getDistance();
+        out.contacts.push_back(c);
+        out.impulse += toGlm(n * p.getAppliedImpulse());
+    }
+    if (begin != end) {
+        btVector3 at = (begin->point->m_positionWorldOnA + begin->point->m_positionWorldOnB) * 0.5f;
+        out.relativeVelocity = toGlm(velocityAt(other, at) - velocityAt(self, at));
+    } else {
+        out.relativeVelocity = glm::vec3(0.0f);
+    }
+}
+
+bool current(const ColliderRecord* r, unsigned long long serial, const std::weak_ptr<Component>& c) {
+    auto alive = c.lock();
+    return alive && alive->alive() && WorldState::recordOf(*static_cast<Collider*>(alive.get())) == r && r->serial == serial;
+}
+
+template <class F>
+void callOn(GameObject& o, F&& call) {
+    if (!o.activeInHierarchy() || o.destroyPending())
+        return;
+    auto comps = o.components(); // call-backs may add or remove components
+    for (auto& c : comps) {
+        if (!c->isBehaviour() || !c->alive())
+            continue;
+        auto& b = static_cast<Behaviour&>(*c);
+        if (b.isActiveAndEnabled())
+            call(b);
+        if (!o.activeInHierarchy() || o.destroyPending())
+            return;
+    }
+}
+
+// Both the collider's object and, when it differs, the object of its rigid body hear of the contact.
+template <class F>
+void deliver(const ColliderRecord& r, F&& call) {
+    GameObject& o = r.collider->gameObject();
+    Rigidbody* rb = rigidbodyOf(r);
+    GameObject* bodyObject = rb ? &rb->gameObject() : nullptr;
+    auto keep = o.shared_from_this();
+    callOn(o, call);
+    if (bodyObject && bodyObject != &o)
+        callOn(*bodyObject, call);
+}
+
+} // namespace
+
+void WorldState::recordPreStepVelocities() {
+    for (auto& b : bodies) {
+        b->preLinear = b->body->getLinearVelocity();
+        b->preAngular = b->body->getAngularVelocity();
+    }
+}
+
+void WorldState::dispatchContacts() {
+    // 1. What touches now.
+    std::vector<Touch> touches;
+    const int n = dispatcher.getNumManifolds();
+    for (int i = 0; i < n; ++i) {
+        btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        const btCollisionObject* o0 = m->getBody0();
+        const btCollisionObject* o1 = m->getBody1();
+        for (int j = 0; j < m->getNumContacts(); ++j) {
+            const btManifoldPoint& p = m->getContactPoint(j);
+            ColliderRecord* c0 = colliderOf(o0, p.m_index0);
+            ColliderRecord* c1 = colliderOf(o1, p.m_index1);
+            if (!c0 || !c1 || c0 == c1)
+                continue;
+            bool trigger = c0->trigger || c1->trigger;
+            if (p.getDistance() > (trigger ? kTriggerDistance : kTouchDistance))
+                continue;
+            if (!usable(c0) || !usable(c1) || ignoredColliders(c0->collider, c1->collider))
+                continue;
+            if (c0->serial < c1->serial)
+                touches.push_back({c0->serial, c1->serial, c0, c1, trigger, &p, true});
+            else
+                touches.push_back({c1->serial, c0->serial, c1, c0, trigger, &p, false});
+        }
+    }
+    std::stable_sort(touches.begin(), touches.end(),
+                     [](const Touch& x, const Touch& y) { return x.a != y.a ? x.a < y.a : x.b < y.b; });
+
+    // 2. Compared with the last step: enter, stay, exit, in pair order.
+    std::vector<PairState> now;
+    std::vector<ContactEvent> events;
+    auto event = [&](Phase phase, const PairState& p, const Touch* begin, const Touch* end) {
+        ContactEvent e;
+        e.phase = phase;
+        e.trigger = p.trigger;
+        e.ra = p.ra;
+        e.rb = p.rb;
+        e.sa = p.a;
+        e.sb = p.b;
+        e.ca = p.ra->collider->weak_from_this();
+        e.cb = p.rb->collider->weak_from_this();
+        if (!p.trigger) {
+            fill(e.forA, *p.ra, *p.rb, begin, end, true);
+            fill(e.forB, *p.rb, *p.ra, begin, end, false);
+        }
+        events.push_back(std::move(e));
+    };
+    size_t prev = 0;
+    for (size_t i = 0; i < touches.size();) {
+        size_t j = i;
+        while (j < touches.size() && touches[j].a == touches[i].a && touches[j].b == touches[i].b)
+            ++j;
+        PairState p{touches[i].a, touches[i].b, touches[i].ra, touches[i].rb, touches[i].trigger};
+        for (size_t k = i; k < j; ++k)
+            p.trigger = p.trigger || touches[k].trigger;
+        while (prev < pairs.size() && (pairs[prev].a < p.a || (pairs[prev].a == p.a && pairs[prev].b < p.b)))
+            event(Phase::Exit, pairs[prev++], nullptr, nullptr);
+        bool seen = prev < pairs.size() && pairs[prev].a == p.a && pairs[prev].b == p.b;
+        if (seen && pairs[prev].trigger != p.trigger) {
+            event(Phase::Exit, pairs[prev], nullptr, nullptr);
+            seen = false;
+        }
+        if (seen)
+            ++prev;
+        event(seen ? Phase::Stay : Phase::Enter, p, &touches[i], &touches[j]);
+        now.push_back(p);
+        i = j;
+    }
+    while (prev < pairs.size())
+        event(Phase::Exit, pairs[prev++], nullptr, nullptr);
+    pairs = std::move(now);
+
+    // The poses written back moved triggers and controllers riding on bodies; bring them along before
+    // any call-back can cast a ray.
+    sync();
+
+    // 3. Deliver. Call-backs may deactivate, disable or destroy anything; each delivery checks again.
+    dispatching = true;
+    for (ContactEvent& e : events) {
+        for (int side = 0; side < 2; ++side) {
+            if (!current(e.ra, e.sa, e.ca) || !current(e.rb, e.sb, e.cb))
+                break;
+            ColliderRecord& self = side == 0 ? *e.ra : *e.rb;
+            ColliderRecord& other = side == 0 ? *e.rb : *e.ra;
+            if (e.phase != Phase::Exit && (!usable(&self) || !usable(&other)))
+                break;
+            Collider& otherCollider = *other.collider;
+            const Collision& c = side == 0 ? e.forA : e.forB;
+            if (e.trigger) {
+                switch (e.phase) {
+                case Phase::Enter: deliver(self, [&](Behaviour& b) { b.onTriggerEnter(otherCollider); }); break;
+                case Phase::Stay: deliver(self, [&](Behaviour& b) { b.onTriggerStay(otherCollider); }); break;
+                case Phase::Exit: deliver(self, [&](Behaviour& b) { b.onTriggerExit(otherCollider); }); break;
+                }
+            } else {
+                switch (e.phase) {
+                case Phase::Enter: deliver(self, [&](Behaviour& b) { b.onCollisionEnter(c); }); break;
+                case Phase::Stay: deliver(self, [&](Behaviour& b) { b.onCollisionStay(c); }); break;
+                case Phase::Exit: deliver(self, [&](Behaviour& b) { b.onCollisionExit(c); }); break;
+                }
+            }
+        }
+    }
+    dispatching = false;
+}
+
+} // namespace tw::physics_detail

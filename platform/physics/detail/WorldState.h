@@ -1,0 +1,241 @@
+#pragma once
+// Inside the physics world: the Bullet objects and our records of what they stand for. Included only by
+// platform/physics sources; nothing outside this folder sees Bullet.
+#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "platform/physics/Collider.h"
+#include "platform/physics/RaycastHit.h"
+
+namespace tw {
+class Engine;
+class Rigidbody;
+class WheelCollider;
+class CharacterController;
+} // namespace tw
+
+namespace tw::physics_detail {
+
+inline btVector3 toBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
+inline glm::vec3 toGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion toBt(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
+inline glm::quat toGlm(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
+inline btTransform toBt(const glm::vec3& p, const glm::quat& q) { return btTransform(toBt(q), toBt(p)); }
+
+struct BodyRecord;
+struct ColliderRecord;
+
+/// What a Bullet collision object stands for; it is the object's user pointer.
+struct Actor {
+    ColliderRecord* collider = nullptr; // a lone collider (static, trigger, controller); null for a body
+    BodyRecord* body = nullptr;         // the rigid body itself, or the body a lone trigger moves with
+    bool isBody() const { return collider == nullptr; }
+};
+
+/// A triangle mesh's bounding volume tree, shared by every non-convex collider of that mesh.
+struct MeshBvh {
+    std::shared_ptr<const MeshData> data;
+    std::unique_ptr<btTriangleIndexVertexArray> triangles;
+    std::unique_ptr<btBvhTriangleMeshShape> shape;
+};
+
+/// A Bullet shape built from a ShapeSpec at some scale.
+struct BuiltShape {
+    std::unique_ptr<btCollisionShape> shape; // null when the spec has no geometry
+    std::shared_ptr<MeshBvh> bvh;            // kept alive for a scaled triangle-mesh shape
+    btTransform offset = btTransform::getIdentity(); // from the collider object's (unscaled) frame
+    float volume = 0.0f;                     // cubic metres, to share a body's mass out
+};
+
+struct ColliderRecord {
+    Collider* collider = nullptr;
+    unsigned long long serial = 0;
+    bool controller = false; // a CharacterController: its own kinematic body
+
+    // Where it is: a member of a body's compound, a lone object (static, trigger, controller), or
+    // not yet placed (until the next sync).
+    BodyRecord* owner = nullptr;
+    bool inCompound = false;
+    bool placed = false;
+
+    BuiltShape built;
+    std::unique_ptr<btCollisionObject> object; // when lone
+    Actor actor;
+    bool inWorld = false;
+
+    // What the Bullet side was last built from.
+    ShapeSpec spec;
+    glm::vec3 scale{1.0f};
+    bool trigger = false;
+    bool builtForDynamic = false;
+    unsigned long long version = ~0ull;
+    btTransform relPose = btTransform::getIdentity(); // compound member: shape pose in the body object's frame
+
+    bool isTrigger() const { return trigger; }
+};
+
+struct BodyRecord {
+    Rigidbody* rigidbody = nullptr;
+    unsigned long long serial = 0;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btEmptyShape> empty; // the shape while no solid collider is below it
+    std::unique_ptr<btRigidBody> body;
+    Actor actor;
+    bool inWorld = false;
+    std::vector<ColliderRecord*> members;   // in compound child order
+    std::vector<ColliderRecord*> followers; // lone triggers moving with it
+    bool shapeDirty = true;  // the compound must be rebuilt (and the body added to the world again)
+    bool massDirty = true;   // mass, inertia or centre of mass to work out again
+    bool moved = true;       // its transform changed since Bullet last had it
+    bool membersMoved = true; // a member's pose relative to the body may have changed
+    bool everPlaced = false;
+    bool comApplied = false; // com came from an explicit setting
+
+    // Settings last given to Bullet.
+    bool kinematic = false;
+    float mass = 1.0f;
+    bool gravity = true;
+    int constraints = 0;
+    bool freeze = false;
+    glm::vec3 com{0.0f}; // in the object's unscaled frame
+    glm::vec3 scale{1.0f};
+    unsigned long long version = ~0ull;
+    int depth = 0; // ancestors, for writing poses back parents first
+
+    // Velocities just before the current step, for the relative velocity of contacts.
+    btVector3 preLinear{0, 0, 0};
+    btVector3 preAngular{0, 0, 0};
+
+    bool dynamic() const { return !kinematic; }
+};
+
+struct WheelRecord {
+    WheelCollider* wheel = nullptr;
+    unsigned long long serial = 0;
+    float omega = 0.0f; // radians per second, positive rolling forwards
+};
+
+/// A pair of colliders in contact after a step, keyed by their serials (lower first).
+struct PairState {
+    unsigned long long a = 0, b = 0;
+    ColliderRecord* ra = nullptr;
+    ColliderRecord* rb = nullptr;
+    bool trigger = false;
+};
+
+/// Decides which pairs of Bullet objects are worth looking at (and which rays and sweeps see).
+struct PairFilter : btOverlapFilterCallback {
+    struct WorldState* state = nullptr;
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
+};
+
+struct WorldState {
+    explicit WorldState(Engine& engine);
+    ~WorldState();
+
+    Engine* engine;
+    std::thread::id mainThread;
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher;
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> world;
+    PairFilter filter;
+
+    std::vector<std::unique_ptr<ColliderRecord>> colliders; // in the order they joined
+    std::vector<std::unique_ptr<BodyRecord>> bodies;
+    std::vector<BodyRecord*> writeOrder; // bodies by depth, parents before children
+    std::vector<std::unique_ptr<WheelRecord>> wheels;
+    unsigned long long nextSerial = 1;
+    bool structureDirty = true;  // something joined or left: owners are worked out again
+    bool depthsDirty = true;
+    unsigned long long seenCounter = ~0ull; // Transform::changeCounter() at the last sync
+    std::set<std::pair<const Collider*, const Collider*>> ignored;
+    std::vector<PairState> pairs; // touching after the last step, sorted by (a, b)
+    std::map<const MeshData*, std::weak_ptr<MeshBvh>> bvhCache;
+    bool dispatching = false;
+    float lastStep = 0.02f;
+
+    bool onMainThread(const char* what) const;
+
+    // Records.
+    ColliderRecord* addCollider(Collider& c);
+    void removeCollider(ColliderRecord* r);
+    BodyRecord* addBody(Rigidbody& b);
+    void removeBody(BodyRecord* r);
+    void dropPairsOf(const ColliderRecord* r);
+
+    // Bringing Bullet up to date (WorldSync.cpp).
+    void sync();
+    void syncIfChanged() {
+        if (structureDirty || seenCounter != currentCounter())
+            sync();
+    }
+    static unsigned long long currentCounter();
+    void place(ColliderRecord& r, BodyRecord* owner);
+    void unplace(ColliderRecord& r);
+    void updateLone(ColliderRecord& r, bool moved);
+    void rebuildBody(BodyRecord& b);
+    void updateBodySettings(BodyRecord& b);
+    void placeBodyFromTransform(BodyRecord& b);
+    void writeBack();
+    void refreshPairs(btCollisionObject* o);
+    void addToWorld(ColliderRecord& r);
+    void removeFromWorld(ColliderRecord& r);
+    void addToWorld(BodyRecord& b);
+    void removeFromWorld(BodyRecord& b);
+    BuiltShape buildShape(const ShapeSpec& spec, const glm::vec3& scale, bool forDynamic, const Collider& owner);
+    btTransform colliderPose(const ColliderRecord& r) const; // world pose of the lone object
+    btTransform bodyObjectPose(const BodyRecord& b) const;  // the rigid body object's transform, unscaled
+    void wakeAround(const btCollisionObject& o);
+
+    // Contacts (WorldContacts.cpp).
+    void recordPreStepVelocities();
+    void dispatchContacts();
+
+    // Rules of who meets whom.
+    bool shouldPair(const Actor& a, const Actor& b) const;
+    bool pairIgnored(const Actor& a, const Actor& b) const;
+    bool ignoredColliders(const Collider* a, const Collider* b) const;
+    static bool actorHasBody(const Actor& a);
+    static bool actorDynamic(const Actor& a);
+    static bool actorTrigger(const Actor& a);
+    /// The collider of a Bullet object's part (compound child index), or null.
+    static ColliderRecord* colliderOf(const btCollisionObject* o, int childIndex);
+    static bool usable(const ColliderRecord* r); // in the world and not on a dying or inactive object
+    static BodyRecord* recordOf(const Rigidbody& b);
+    static ColliderRecord* recordOf(const Collider& c);
+    /// The nearest rigid body in the world on the component's object or above it.
+    static BodyRecord* bodyAbove(const Component& c);
+
+    // Wheels (WheelSolver.cpp).
+    void stepWheels(float dt);
+
+    // Queries (WorldQueries.cpp).
+    std::optional<RaycastHit> raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                      int layerMask);
+    std::vector<Collider*> overlapSphere(const glm::vec3& center, float radius, int layerMask);
+    std::optional<float> rawRay(const glm::vec3& from, const glm::vec3& to);
+    /// Closest solid hit of a convex shape swept from `from` to `to`, ignoring `self` and triggers.
+    struct SweepHit {
+        float fraction = 1.0f;
+        btVector3 normal{0, 1, 0};
+        btVector3 point{0, 0, 0};
+        const btCollisionObject* object = nullptr;
+    };
+    std::optional<SweepHit> sweep(const btConvexShape& shape, const btVector3& from, const btVector3& to,
+                                  const ColliderRecord& self);
+    /// Pushes a lone object out of the solids it overlaps; returns the correction made.
+    btVector3 depenetrate(ColliderRecord& self, int iterations);
+};
+
+} // namespace tw::physics_detail

@@ -1,0 +1,446 @@
+// Keeping Bullet in step with the scene: placing colliders, building bodies, following transforms and
+// writing dynamic poses back.
+#include <algorithm>
+
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/detail/WorldState.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+
+namespace tw::physics_detail {
+namespace {
+
+// The nearest rigid body in the world on the collider's object or above it.
+
+int depthOf(const Transform& t) {
+    int d = 0;
+    for (const Transform* p = t.parent(); p; p = p->parent())
+        ++d;
+    return d;
+}
+
+btTransform objectPose(const Transform& t) { return toBt(t.position(), t.rotation()); }
+
+btTransform comFrame(const glm::vec3& com) { return btTransform(btQuaternion::getIdentity(), toBt(com)); }
+
+// Inertia of a solid part about the body's centre of mass, in the body's axes (products dropped).
+btVector3 partInertia(const btCollisionShape& shape, const btTransform& pose, float mass, const btVector3& com) {
+    btVector3 local(0, 0, 0);
+    const_cast<btCollisionShape&>(shape).calculateLocalInertia(mass, local);
+    btMatrix3x3 r = pose.getBasis();
+    btMatrix3x3 rotated = r.scaled(local) * r.transpose();
+    btVector3 lo, hi;
+    shape.getAabb(btTransform::getIdentity(), lo, hi);
+    btVector3 d = pose * ((lo + hi) * 0.5f) - com;
+    float d2 = d.length2();
+    return btVector3(rotated[0][0] + mass * (d2 - d.x() * d.x()), rotated[1][1] + mass * (d2 - d.y() * d.y()),
+                     rotated[2][2] + mass * (d2 - d.z() * d.z()));
+}
+
+} // namespace
+
+unsigned long long WorldState::currentCounter() { return Transform::changeCounter(); }
+
+btTransform WorldState::bodyObjectPose(const BodyRecord& b) const { return objectPose(b.rigidbody->transform()); }
+
+btTransform WorldState::colliderPose(const ColliderRecord& r) const {
+    const Transform& t = r.collider->transform();
+    if (r.controller) {
+        // Upright whatever the object's rotation.
+        glm::vec3 c = t.position() + t.rotation() * (static_cast<const CharacterController*>(r.collider)->center *
+                                                      t.lossyScale());
+        return btTransform(btQuaternion::getIdentity(), toBt(c));
+    }
+    return objectPose(t) * r.built.offset;
+}
+
+// --- Bullet world membership -----------------------------------------------------------------------------
+
+void WorldState::addToWorld(ColliderRecord& r) {
+    if (r.inWorld || !r.object)
+        return;
+    if (r.controller)
+        world->addRigidBody(static_cast<btRigidBody*>(r.object.get()), 1, -1);
+    else
+        world->addCollisionObject(r.object.get(), 1, -1);
+    r.inWorld = true;
+}
+
+void WorldState::removeFromWorld(ColliderRecord& r) {
+    if (!r.inWorld)
+        return;
+    if (r.controller)
+        world->removeRigidBody(static_cast<btRigidBody*>(r.object.get()));
+    else
+        world->removeCollisionObject(r.object.get());
+    r.inWorld = false;
+}
+
+void WorldState::addToWorld(BodyRecord& b) {
+    if (b.inWorld)
+        return;
+    world->addRigidBody(b.body.get(), 1, -1);
+    b.inWorld = true;
+}
+
+void WorldState::removeFromWorld(BodyRecord& b) {
+    if (!b.inWorld)
+        return;
+    world->removeRigidBody(b.body.get());
+    b.inWorld = false;
+}
+
+void WorldState::refreshPairs(btCollisionObject* o) {
+    // Taking an object out and putting it back drops its pairs and lets the filter decide afresh.
+    auto* a = static_cast<Actor*>(o->getUserPointer());
+    if (!a)
+        return;
+    if (a->isBody()) {
+        if (a->body->inWorld) {
+            removeFromWorld(*a->body);
+            addToWorld(*a->body);
+        }
+    } else if (a->collider->inWorld) {
+        removeFromWorld(*a->collider);
+        addToWorld(*a->collider);
+    }
+}
+
+struct WakeCallback : btBroadphaseAabbCallback {
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (auto* rb = btRigidBody::upcast(o); rb && !rb->isStaticOrKinematicObject() && !rb->isActive())
+            rb->activate(true);
+        return true;
+    }
+};
+
+void WorldState::wakeAround(const btCollisionObject& o) {
+    btVector3 lo, hi;
+    o.getCollisionShape()->getAabb(o.getWorldTransform(), lo, hi);
+    WakeCallback cb;
+    broadphase.aabbTest(lo, hi, cb);
+}
+
+// --- Placing colliders -----------------------------------------------------------------------------------
+
+void WorldState::place(ColliderRecord& r, BodyRecord* owner) {
+    r.owner = owner;
+    r.placed = true;
+    r.inCompound = false;
+    r.actor.body = nullptr;
+    if (!r.built.shape)
+        return; // nothing to put in the world (a mesh that is missing, say)
+    if (owner && !r.trigger && !r.controller) {
+        r.inCompound = true;
+        owner->members.push_back(&r);
+        owner->shapeDirty = true;
+        return;
+    }
+    btTransform pose = colliderPose(r);
+    if (r.controller) {
+        btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, r.built.shape.get());
+        auto body = std::make_unique<btRigidBody>(info);
+        body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        body->setActivationState(DISABLE_DEACTIVATION);
+        body->setCenterOfMassTransform(pose);
+        r.object = std::move(body);
+    } else {
+        r.object = std::make_unique<btCollisionObject>();
+        r.object->setCollisionShape(r.built.shape.get());
+        r.object->setWorldTransform(pose);
+        r.object->setInterpolationWorldTransform(pose);
+        int flags = 0;
+        if (owner) {
+            flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+            r.object->setActivationState(DISABLE_DEACTIVATION);
+            owner->followers.push_back(&r);
+            r.actor.body = owner;
+        } else {
+            flags |= btCollisionObject::CF_STATIC_OBJECT;
+            r.object->setActivationState(ISLAND_SLEEPING);
+        }
+        if (r.trigger)
+            flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+        r.object->setCollisionFlags(flags);
+    }
+    r.object->setFriction(0.6f);
+    r.object->setUserPointer(&r.actor);
+    addToWorld(r);
+    if (!owner && !r.controller)
+        wakeAround(*r.object);
+}
+
+void WorldState::unplace(ColliderRecord& r) {
+    if (!r.placed)
+        return;
+    if (r.inCompound && r.owner) {
+        BodyRecord& b = *r.owner;
+        // Out of the compound now: the shape goes away with the record.
+        b.compound->removeChildShape(r.built.shape.get());
+        b.members.erase(std::find(b.members.begin(), b.members.end(), &r));
+        b.shapeDirty = true;
+    } else if (r.object) {
+        removeFromWorld(r);
+        if (r.owner) {
+            auto& f = r.owner->followers;
+            f.erase(std::find(f.begin(), f.end(), &r));
+        }
+        r.object.reset();
+    }
+    r.owner = nullptr;
+    r.actor.body = nullptr;
+    r.inCompound = false;
+    r.placed = false;
+    r.built = BuiltShape{};
+    structureDirty = true;
+}
+
+void WorldState::updateLone(ColliderRecord& r, bool moved) {
+    if (!r.object)
+        return;
+    btTransform pose = colliderPose(r);
+    r.object->setWorldTransform(pose);
+    if (r.inWorld)
+        world->updateSingleAabb(r.object.get());
+    if (moved && !r.owner && !r.controller)
+        wakeAround(*r.object);
+}
+
+// --- Bodies ----------------------------------------------------------------------------------------------
+
+void WorldState::updateBodySettings(BodyRecord& b) {
+    Rigidbody& rb = *b.rigidbody;
+    btRigidBody& body = *b.body;
+    if (rb.useGravity != b.gravity || !b.everPlaced) {
+        b.gravity = rb.useGravity;
+        if (b.gravity) {
+            body.setFlags(body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+            body.setGravity(world->getGravity());
+        } else {
+            body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+            body.setGravity(btVector3(0, 0, 0));
+        }
+        body.activate(true);
+    }
+    if (rb.constraints != b.constraints || rb.freezeRotation != b.freeze || !b.everPlaced) {
+        b.constraints = rb.constraints;
+        b.freeze = rb.freezeRotation;
+        using namespace RigidbodyConstraints;
+        int c = b.constraints;
+        body.setLinearFactor(btVector3((c & FreezePositionX) ? 0 : 1, (c & FreezePositionY) ? 0 : 1,
+                                       (c & FreezePositionZ) ? 0 : 1));
+        if (b.freeze)
+            body.setAngularFactor(0);
+        else
+            body.setAngularFactor(btVector3((c & FreezeRotationX) ? 0 : 1, (c & FreezeRotationY) ? 0 : 1,
+                                            (c & FreezeRotationZ) ? 0 : 1));
+        body.activate(true);
+    }
+}
+
+void WorldState::rebuildBody(BodyRecord& b) {
+    Rigidbody& rb = *b.rigidbody;
+    btRigidBody& body = *b.body;
+    const btTransform objPose = bodyObjectPose(b);
+    const btTransform toBody = objPose.inverse();
+    if (b.shapeDirty || b.membersMoved)
+        for (ColliderRecord* m : b.members)
+            m->relPose = toBody * objectPose(m->collider->transform()) * m->built.offset;
+
+    // Centre of mass: explicit, or the members' centres weighted by volume.
+    glm::vec3 com = rb.com_;
+    if (!rb.explicitCom_) {
+        float total = 0;
+        btVector3 sum(0, 0, 0);
+        for (ColliderRecord* m : b.members) {
+            btVector3 lo, hi;
+            m->built.shape->getAabb(btTransform::getIdentity(), lo, hi);
+            float w = std::max(m->built.volume, 1e-9f);
+            sum += (m->relPose * ((lo + hi) * 0.5f)) * w;
+            total += w;
+        }
+        com = total > 0 ? toGlm(sum / total) : glm::vec3(0.0f);
+        rb.com_ = com;
+    }
+    b.com = com;
+    b.comApplied = rb.explicitCom_;
+    const btTransform fromCom = comFrame(com).inverse();
+
+    if (b.shapeDirty) {
+        removeFromWorld(b);
+        auto compound = std::make_unique<btCompoundShape>(true, int(b.members.size()));
+        for (ColliderRecord* m : b.members)
+            compound->addChildShape(fromCom * m->relPose, m->built.shape.get());
+        body.setCollisionShape(b.members.empty() ? static_cast<btCollisionShape*>(b.empty.get()) : compound.get());
+        b.compound = std::move(compound);
+    } else {
+        for (size_t i = 0; i < b.members.size(); ++i)
+            b.compound->updateChildTransform(int(i), fromCom * b.members[i]->relPose, false);
+        b.compound->recalculateLocalAabb();
+    }
+
+    // Mass and inertia; kinematic bodies have neither.
+    b.kinematic = rb.isKinematic;
+    b.mass = rb.mass;
+    int flags = body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (b.kinematic) {
+        body.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+        body.setMassProps(0, btVector3(0, 0, 0));
+        body.setActivationState(DISABLE_DEACTIVATION);
+    } else {
+        body.setCollisionFlags(flags);
+        float mass = std::max(rb.mass, 1e-4f);
+        btVector3 inertia(0, 0, 0);
+        float total = 0;
+        for (ColliderRecord* m : b.members)
+            total += std::max(m->built.volume, 1e-9f);
+        for (ColliderRecord* m : b.members)
+            inertia += partInertia(*m->built.shape, m->relPose, mass * std::max(m->built.volume, 1e-9f) / total,
+                                   toBt(com));
+        if (b.members.empty())
+            inertia = btVector3(0.1f, 0.1f, 0.1f) * mass; // a solid ball of 0.5 m
+        inertia.setMax(btVector3(1e-6f, 1e-6f, 1e-6f));
+        body.setMassProps(mass, inertia);
+        if (body.getActivationState() == DISABLE_DEACTIVATION)
+            body.forceActivationState(ACTIVE_TAG);
+        // Continuous collision for anything that can cover more than half its own size in one step.
+        btVector3 lo, hi;
+        body.getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
+        btVector3 d = hi - lo;
+        float smallest = b.members.empty() ? 0.0f : std::min(d.x(), std::min(d.y(), d.z()));
+        body.setCcdMotionThreshold(smallest > 0 ? 0.5f * smallest : 0.0f);
+        body.setCcdSweptSphereRadius(0.2f * smallest);
+    }
+    body.updateInertiaTensor();
+    updateBodySettings(b);
+
+    const btTransform pose = objPose * comFrame(com);
+    if (!b.everPlaced || !b.kinematic)
+        body.setCenterOfMassTransform(pose);
+    else
+        body.setWorldTransform(pose);
+    if (!b.everPlaced) {
+        body.setLinearVelocity(toBt(rb.pendingVelocity_));
+        body.setAngularVelocity(toBt(rb.pendingAngularVelocity_));
+        rb.pendingVelocity_ = rb.pendingAngularVelocity_ = glm::vec3(0.0f);
+        b.everPlaced = true;
+    }
+    addToWorld(b);
+    world->updateSingleAabb(&body);
+    body.activate(true);
+    for (ColliderRecord* f : b.followers)
+        updateLone(*f, true);
+    b.shapeDirty = b.massDirty = b.moved = b.membersMoved = false;
+    b.version = rb.transform().version();
+}
+
+void WorldState::placeBodyFromTransform(BodyRecord& b) {
+    btRigidBody& body = *b.body;
+    const btTransform pose = bodyObjectPose(b) * comFrame(b.com);
+    if (b.kinematic) {
+        body.setWorldTransform(pose);
+    } else {
+        body.setCenterOfMassTransform(pose);
+        body.activate(true);
+    }
+    if (b.inWorld)
+        world->updateSingleAabb(&body);
+    for (ColliderRecord* f : b.followers)
+        updateLone(*f, true);
+    b.moved = false;
+    b.version = b.rigidbody->transform().version();
+}
+
+// --- The sync --------------------------------------------------------------------------------------------
+
+void WorldState::sync() {
+    // Bodies first: their kind decides how their colliders are built.
+    for (auto& bp : bodies) {
+        BodyRecord& b = *bp;
+        Rigidbody& rb = *b.rigidbody;
+        if (rb.isKinematic != b.kinematic) {
+            b.kinematic = rb.isKinematic;
+            b.shapeDirty = true;
+        }
+        if (rb.mass != b.mass || rb.explicitCom_ != b.comApplied || (rb.explicitCom_ && rb.com_ != b.com))
+            b.massDirty = true;
+        if (b.everPlaced)
+            updateBodySettings(b);
+        unsigned long long v = rb.transform().version();
+        if (v != b.version) {
+            b.moved = true;
+            int d = depthOf(rb.transform());
+            if (d != b.depth) {
+                b.depth = d;
+                depthsDirty = true;
+            }
+        }
+    }
+
+    for (auto& rp : colliders) {
+        ColliderRecord& r = *rp;
+        Collider& c = *r.collider;
+        const Transform& t = c.transform();
+        const unsigned long long v = t.version();
+        const bool moved = v != r.version;
+        BodyRecord* owner = r.owner;
+        if (structureDirty || moved || !r.placed)
+            owner = r.controller ? nullptr : WorldState::bodyAbove(c);
+        ShapeSpec spec = c.shapeSpec();
+        const bool trigger = !r.controller && c.isTrigger;
+        const glm::vec3 scale = moved || !r.placed ? t.lossyScale() : r.scale;
+        const bool forDynamic = owner && !owner->kinematic && !trigger;
+        if (!r.placed || owner != r.owner || trigger != r.trigger || spec != r.spec || scale != r.scale ||
+            forDynamic != r.builtForDynamic) {
+            unplace(r);
+            r.spec = std::move(spec);
+            r.scale = scale;
+            r.trigger = trigger;
+            r.builtForDynamic = forDynamic;
+            r.built = buildShape(r.spec, scale, forDynamic, c);
+            place(r, owner);
+        } else if (moved) {
+            if (r.inCompound)
+                r.owner->membersMoved = true;
+            else
+                updateLone(r, true);
+        }
+        r.version = v;
+    }
+
+    for (auto& bp : bodies) {
+        BodyRecord& b = *bp;
+        if (b.shapeDirty || b.massDirty || b.membersMoved || !b.everPlaced)
+            rebuildBody(b);
+        else if (b.moved)
+            placeBodyFromTransform(b);
+    }
+
+    if (depthsDirty) {
+        writeOrder.clear();
+        for (auto& b : bodies)
+            writeOrder.push_back(b.get());
+        std::stable_sort(writeOrder.begin(), writeOrder.end(),
+                         [](const BodyRecord* x, const BodyRecord* y) { return x->depth < y->depth; });
+        depthsDirty = false;
+    }
+    structureDirty = false;
+    seenCounter = currentCounter();
+}
+
+void WorldState::writeBack() {
+    for (BodyRecord* b : writeOrder) {
+        if (b->kinematic || !b->inWorld || !b->body->isActive())
+            continue;
+        btTransform t = b->body->getWorldTransform() * comFrame(b->com).inverse();
+        Transform& tr = b->rigidbody->transform();
+        tr.setPositionAndRotation(toGlm(t.getOrigin()), toGlm(t.getRotation()));
+        b->version = tr.version();
+        for (ColliderRecord* m : b->members)
+            m->version = m->collider->transform().version();
+    }
+}
+
+} // namespace tw::physics_detail
