@@ -1,0 +1,7 @@
+#include "controls/ControlsRegistration.h"
+
+#include "controls/MultiresolutionObject.h"
+
+void registerControls(tw::TypeRegistry& registry) {
+    MultiresolutionObject::registerType(registry);
+}
