@@ -2,6 +2,7 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/device/Device.h"
+#include "platform/render/Animation.h"
 #include "platform/render/Render.h"
 #include "platform/scene/Engine.h"
 
@@ -14,6 +15,7 @@ void registerGame(Engine& engine, GameHooks& hooks, bool headless) {
     registerAudio(registry);
     installAudio(engine, headless);
     registerRender(registry);
+    registerRenderAnimation(registry);
     installRender(engine);
     registerDevice(registry);
     Device& device = Device::of(engine);
