@@ -59,15 +59,26 @@ void synthesiseAllSounds(benchmark::State& state) {
 }
 BENCHMARK(synthesiseAllSounds)->Unit(benchmark::kMillisecond);
 
-/// What start-up pays: both libraries loading their folders (file reading and parsing included).
+/// What start-up pays: both libraries loading their folders (file reading and parsing included), with the
+/// sprite cache off (argument 0: a first run) or warm (argument 1: every later run).
 void loadBothLibraries(benchmark::State& state) {
+    const bool cached = state.range(0) != 0;
+    const std::string cache = (std::filesystem::temp_directory_path() / "tidewatch-bench-sprite-cache").string();
+    if (cached) {
+        tw::SpriteLibrary warmUp;
+        warmUp.setCacheFolder(cache);
+        warmUp.loadFolder(kContent + "sprites");
+    }
     for (auto _ : state) {
         tw::SpriteLibrary sprites;
         tw::SoundLibrary sounds;
+        sprites.setCacheFolder(cached ? cache : "");
         benchmark::DoNotOptimize(sprites.loadFolder(kContent + "sprites"));
         benchmark::DoNotOptimize(sounds.loadFolder(kContent + "sounds"));
     }
+    std::error_code ec;
+    std::filesystem::remove_all(cache, ec);
 }
-BENCHMARK(loadBothLibraries)->Unit(benchmark::kMillisecond);
+BENCHMARK(loadBothLibraries)->ArgName("spriteCache")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

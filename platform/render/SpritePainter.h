@@ -11,7 +11,7 @@
 //     "pivot": [0.5, 0.5],           optional metadata: fraction of the size, (0, 0) the bottom-left corner
 //     "pixelsPerUnit": 100,          optional metadata: pixels per world unit when shown in the world
 //     "border": [8, 8, 8, 8],        optional metadata: 9-slice insets in pixels, left, bottom, right, top
-//     "shapes": [ ... ]              painted in order, each over the ones before
+//     "shapes": [ ... ]              optional, painted in order, each over the ones before
 //   }
 //
 // Every shape has a "type" and a paint: "color" (default white) or "gradient", which is
@@ -25,7 +25,7 @@
 //   circle          "center", "radius" (a number, or [rx, ry] for an ellipse)
 //   ring            "center", "radius" (of the band's middle), "width"; optional "startAngle", "endAngle"
 //                   for an arc with round ends (0 = right, counter-clockwise as seen, e.g. 90 = up)
-//   rect            "box": [x, y, w, h]; optional "radius" (corner rounding)
+//   rect            "box": [x, y, w, h]; optional "radius" (corner rounding, at most half the smaller side)
 //   line            "from" and "to", or "points": [[x, y], ...] for a polyline; "width"; optional
 //                   "cap": "round" (default) or "butt"
 //   polygon         "points": [[x, y], ...], at least three, filled by the even-odd rule

@@ -276,9 +276,9 @@ SpriteShape readShape(const Reader& r, const json& value, const std::string& poi
         s.kind = SpriteShape::Kind::Rect;
         s.box = readBox(r, r.required(value, pointer, "box"), child(pointer, "box"));
         s.hasBox = true;
-        s.cornerRadius = r.number(value, pointer, "radius", 0.0f, 0.0f, kMaxCoord);
-        if (s.cornerRadius > 0.5f * std::min(s.box.z, s.box.w))
-            r.fail(child(pointer, "radius"), "corner radius is more than half the box's smaller side");
+        // Rounder than a pill is not possible; like CSS, an oversized radius gives the pill.
+        s.cornerRadius =
+            std::min(r.number(value, pointer, "radius", 0.0f, 0.0f, kMaxCoord), 0.5f * std::min(s.box.z, s.box.w));
         s.outline = r.number(value, pointer, "outline", 0.0f, 0.0f, kMaxCoord);
         break;
     case 3: // line
@@ -408,11 +408,13 @@ SpriteRecipe parseSpriteRecipe(const nlohmann::json& document, const std::string
             r.fail("/border", "the insets overlap: they add up to more than the sprite's size");
     }
 
-    const json& shapes = r.required(document, root, "shapes");
-    if (!shapes.is_array())
-        r.expected("/shapes", "an array of shapes", shapes);
-    for (std::size_t i = 0; i < shapes.size(); ++i)
-        recipe.shapes.push_back(readShape(r, shapes[i], child("/shapes", i)));
+    if (document.contains("shapes")) {
+        const json& shapes = document["shapes"];
+        if (!shapes.is_array())
+            r.expected("/shapes", "an array of shapes", shapes);
+        for (std::size_t i = 0; i < shapes.size(); ++i)
+            recipe.shapes.push_back(readShape(r, shapes[i], child("/shapes", i)));
+    }
 
     recipe.hash = fnv1a(document.dump(), fnv1a(std::to_string(kPainterVersion)));
     return recipe;

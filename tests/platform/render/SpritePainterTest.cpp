@@ -64,8 +64,6 @@ TEST(SpritePainterTest, BadRecipesNameFileAndPointer) {
          "[x, y]"},
         {R"({"size": [8, 8], "shapes": [{"type": "circle", "center": [4, 4], "radius": 2, "width": 1}]})",
          "bad.json:/shapes/0/width", "unknown field \"width\" for a circle"},
-        {R"({"size": [8, 8], "shapes": [{"type": "rect", "box": [0, 0, 4, 4], "radius": 3}]})",
-         "bad.json:/shapes/0/radius", "more than half"},
         {R"({"size": [8, 8], "shapes": [{"type": "ring", "center": [4, 4], "radius": 3, "width": 1,
              "startAngle": 90, "endAngle": 10}]})",
          "bad.json:/shapes/0/endAngle", "greater than startAngle"},
