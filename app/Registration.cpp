@@ -1,7 +1,11 @@
 #include "app/Registration.h"
 
+#include "controls/ControlsRegistration.h"
+#include "core/RegisterCore.h"
+#include "platform/ads/MobileAds.h"
 #include "platform/audio/Audio.h"
 #include "platform/device/Device.h"
+#include "platform/physics/PhysicsSetup.h"
 #include "platform/render/Animation.h"
 #include "platform/render/Render.h"
 #include "platform/scene/Engine.h"
@@ -17,12 +21,18 @@ void registerGame(Engine& engine, GameHooks& hooks, bool headless) {
     registerRender(registry);
     registerRenderAnimation(registry);
     installRender(engine);
+    registerPhysics(registry);
+    installPhysics(engine);
     registerDevice(registry);
     Device& device = Device::of(engine);
     if (headless) // a headless run records the addresses it is asked to open, even with a display
         device.setLauncher(std::make_shared<RecordingUrlLauncher>());
+    registerAdNetwork(registry);
 
-    // Game folders, in the order of their dependencies.
+    // Game folders, in the order of their dependencies. --mission writes the registered global
+    // Constants.LevelCount unless a folder sets hooks.selectMission.
+    registerCore(registry);
+    registerControls(registry);
 
     (void)hooks;
 }
