@@ -1,0 +1,44 @@
+#include "ads/ADreward.h"
+
+#include "ads/AdsManagerWrapper.h"
+#include "platform/render/TextMesh.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/TypeRegistry.h"
+
+void ADreward::start() {
+    coin_value = engine().prefs().getInt(kCoinsKey, 0);
+    show(coin_value);
+}
+
+void ADreward::show(int total) {
+    if (tw::TextMesh* t = coins.get())
+        t->text = "Coin : " + std::to_string(total);
+}
+
+void ADreward::Updatecoinbyad() {
+    AdsManagerWrapper* m = AdsManagerWrapper::Instance;
+    if (!m)
+        return;
+    // The reward may come after this screen is gone: it then credits nothing here.
+    tw::Ref<ADreward> self(this);
+    m->ShowRewardedVideo([self] {
+        if (ADreward* s = self.get())
+            s->Updatecoin();
+    });
+}
+
+void ADreward::Updatecoin() {
+    tw::Prefs& prefs = engine().prefs();
+    int total = prefs.getInt(kCoinsKey, 0) + kCoinsPerReward;
+    prefs.setInt(kCoinsKey, total);
+    coin_value = total;
+    show(total);
+}
+
+void ADreward::registerType(tw::TypeRegistry& registry) {
+    registry.add<ADreward>("ADreward")
+        .field("coins", &ADreward::coins)
+        .field("coin_value", &ADreward::coin_value)
+        .message("Updatecoinbyad", &ADreward::Updatecoinbyad)
+        .message("Updatecoin", &ADreward::Updatecoin);
+}
