@@ -1,5 +1,6 @@
 #include "app/Registration.h"
 
+#include "ads/AdsRegistration.h"
 #include "controls/ControlsRegistration.h"
 #include "core/RegisterCore.h"
 #include "platform/ads/MobileAds.h"
@@ -9,6 +10,7 @@
 #include "platform/render/Animation.h"
 #include "platform/render/Render.h"
 #include "platform/scene/Engine.h"
+#include "screens/ScreensRegistration.h"
 
 namespace tw {
 
@@ -28,11 +30,14 @@ void registerGame(Engine& engine, GameHooks& hooks, bool headless) {
     if (headless) // a headless run records the addresses it is asked to open, even with a display
         device.setLauncher(std::make_shared<RecordingUrlLauncher>());
     registerAdNetwork(registry);
+    MobileAds::of(engine);
 
     // Game folders, in the order of their dependencies. --mission writes the registered global
     // Constants.LevelCount unless a folder sets hooks.selectMission.
     registerCore(registry);
     registerControls(registry);
+    registerAds(registry);
+    registerScreens(registry);
 
     (void)hooks;
 }
