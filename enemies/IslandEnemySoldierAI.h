@@ -1,0 +1,5 @@
+#pragma once
+#include "platform/scene/Component.h"
+
+/// A marker on island soldier scenes; it has no fields and does nothing.
+class IslandEnemySoldierAI : public tw::Behaviour {};

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "EnemyFixture.h"
+#include "core/Timer.h"
+#include "enemies/BoatEnemyAIscript.h"
+#include "enemies/EnemyFireSound.h"
+#include "enemies/NavmeshAgentScript.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/data/PrefabLibrary.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/render/Animation.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Engine.h"
+
+using enemytest::EnemyFixture;
+
+namespace {
+
+class CompanionsTest : public EnemyFixture {};
+
+TEST_F(CompanionsTest, TheSoldierPrefabsCarryTheTagsAndWiringTheWeaponsRelyOn) {
+    for (const char* name : {"IslandEnemy", "BoatEnemy"}) {
+        const std::string root = name;
+        tw::GameObject* o = scene().instantiate(engine().prefabs().get(name), {0, 0, 2000}, glm::quat(1, 0, 0, 0));
+        EXPECT_EQ(o->tag(), root);
+        EXPECT_EQ(o->transform().find("Head")->gameObject().tag(), root + "Head");
+        for (const char* part : {"Body", "LegL", "LegR"})
+            EXPECT_EQ(o->transform().find(part)->gameObject().tag(), root + "Body") << part;
+        step();
+        const tw::ObjectRef* muzzle = nullptr;
+        if (auto* s = o->getComponent<NavmeshAgentScript>()) {
+            EXPECT_NE(o->getComponent<tw::CharacterController>(), nullptr);
+            EXPECT_TRUE(s->MovementTimer && s->RunningTimer && s->SoldierFireTimer) << "made from the timer template";
+            EXPECT_EQ(s->SoldierFireTimer->timeDelay, 1.0f);
+            EXPECT_NE(s->EnemySoldierCamera.get(), nullptr);
+            muzzle = &s->EnemySoldierMuzzle;
+        } else {
+            auto* b = o->getComponent<BoatEnemyAIscript>();
+            ASSERT_NE(b, nullptr);
+            EXPECT_TRUE(b->SoldierFireTimer);
+            EXPECT_NE(b->EnemySoldierCamera.get(), nullptr);
+            muzzle = &b->EnemySoldierMuzzle;
+        }
+        ASSERT_TRUE(*muzzle);
+        EXPECT_EQ((*muzzle)->name(), "Muzzle");
+        EXPECT_TRUE(o->getComponent<tw::Animation>()->isPlaying("idle"));
+    }
+}
+
+TEST_F(CompanionsTest, TheGunfireSoundStartsWhileAnyEnemyIsNear) {
+    tw::GameObject* o = scene().createObject("EnemyGunfire");
+    auto* source = o->addComponent<tw::AudioSource>();
+    source->playOnAwake = false;
+    source->clip.name = "enemy_rifle";
+    auto* sound = o->addComponent<EnemyFireSound>();
+    sound->Target.reset(&player());
+
+    tw::GameObject* island = scene().createObject("Far");
+    island->setTag("IslandEnemy");
+    island->transform().setPosition({0, 0, 300});
+    tw::GameObject* boat = scene().createObject("Boat");
+    boat->setTag("BoatEnemy");
+    boat->transform().setPosition({0, 0, 500});
+    step(3);
+    EXPECT_FALSE(source->isPlaying()) << "exactly 300 units is not near";
+
+    boat->transform().setPosition({0, 0, 299.9f});
+    step();
+    EXPECT_TRUE(source->isPlaying()) << "boat soldiers count too";
+    boat->transform().setPosition({0, 0, 800});
+    step();
+    EXPECT_TRUE(source->isPlaying()) << "never stopped here; it plays to its end";
+}
+
+} // namespace
