@@ -123,6 +123,7 @@ bool SceneManager::loadFile(const std::string& path, const std::string& name, in
         engine_->scene().clearForLoad();
         activeName_ = name;
         activeIndex_ = index;
+        activePath_ = path;
         loader.activate(built);
         engine_->notifySceneLoaded();
         lastError_.clear();

@@ -45,6 +45,8 @@ public:
     /// The scene that was asked for (its first name) and its build index (-1 for a file outside the list).
     const std::string& activeSceneName() const { return activeName_; }
     int activeSceneIndex() const { return activeIndex_; }
+    /// The file the active scene was read from (for messages about its content).
+    const std::string& activeScenePath() const { return activePath_; }
     /// The last load error, empty after a successful load.
     const std::string& lastError() const { return lastError_; }
 
@@ -57,6 +59,7 @@ private:
     int pending_ = -1;
     std::string activeName_;
     int activeIndex_ = -1;
+    std::string activePath_;
     std::string lastError_;
 };
 
