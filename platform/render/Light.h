@@ -19,7 +19,7 @@ struct EnumNames<LightType> {
 /// to each camera light the scene.
 class Light : public Behaviour {
 public:
-    LightType type = LightType::Point;
+    LightType lightType = LightType::Point;
     Color color = Color::white();
     float intensity = 1.0f;
     float range = 10.0f; // metres, point lights

@@ -7,7 +7,7 @@ namespace tw {
 MeshLibrary::MeshLibrary() {
     add("box", makeBox());
     add("sphere", makeSphere());
-    add("sphereLow", makeSphere(7, 5)); // rocks and bushes: big facets
+    add("sphereLow", makeSphere(8, 6)); // rocks and bushes: big facets
     add("capsule", makeCapsule());
     add("cylinder", makeCylinder());
     add("cone", makeCone());

@@ -4,6 +4,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystemRenderer.h"
 #include "platform/render/RenderService.h"
+#include "platform/render/RenderStatsOverlay.h"
 #include "platform/render/RichText.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
@@ -35,7 +36,7 @@ void registerRender(TypeRegistry& registry) {
         .field("color", &MeshRenderer::color)
         .field("sortingOrder", &MeshRenderer::sortingOrder);
     registry.add<Light>("Light")
-        .field("type", &Light::type)
+        .field("lightType", &Light::lightType)
         .field("color", &Light::color)
         .field("intensity", &Light::intensity)
         .field("range", &Light::range);
@@ -64,6 +65,11 @@ void registerRender(TypeRegistry& registry) {
         .field("bold", &TextMesh::bold)
         .field("richText", &TextMesh::richText)
         .field("sortingOrder", &TextMesh::sortingOrder);
+
+    registry.add<RenderStatsOverlay>("RenderStatsOverlay")
+        .field("corner", &RenderStatsOverlay::corner)
+        .field("showDetails", &RenderStatsOverlay::showDetails)
+        .field("fontSize", &RenderStatsOverlay::fontSize);
 
     auto slider = registry.add<UISlider>("UISlider");
     elementFields(slider);

@@ -125,7 +125,7 @@ SceneLighting RenderQueue::lighting(RenderService& render) {
     bool sunFound = false;
     for (Light* light : Light::all()) {
         glm::vec3 c = glm::vec3(light->color.r, light->color.g, light->color.b) * light->intensity;
-        if (light->type == LightType::Directional) {
+        if (light->lightType == LightType::Directional) {
             if (!sunFound) {
                 sunFound = true;
                 l.sunDirection = glm::normalize(light->transform().forward());

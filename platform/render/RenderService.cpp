@@ -68,11 +68,8 @@ const RenderEnvironment& RenderService::environment() {
         return environment_;
     environmentRead_ = true;
     environmentSource_ = env;
-    // Name the scene's file in errors when it came from the build list.
-    std::string file = "scene " + engine_->scenes().activeSceneName();
-    const SceneManager& sm = engine_->scenes();
-    if (sm.activeSceneIndex() >= 0 && sm.activeSceneIndex() < int(sm.buildList().size()))
-        file = sm.scenesFolder() + "/" + sm.buildList()[size_t(sm.activeSceneIndex())].file;
+    const std::string& path = engine_->scenes().activeScenePath();
+    const std::string file = path.empty() ? "scene " + engine_->scenes().activeSceneName() : path;
     try {
         environment_ = RenderEnvironment::parse(env, file);
     } catch (const DataError& e) {

@@ -1,0 +1,25 @@
+#pragma once
+#include "platform/render/TextMesh.h"
+#include "platform/scene/Component.h"
+
+namespace tw {
+
+/// A developer overlay drawn with the immediate-mode GUI: frames per second and, unfolded by its small
+/// button, the last frame's draw calls, triangles and culling. Headless it shows zeros for the GPU figures.
+class RenderStatsOverlay : public Behaviour {
+public:
+    TextAnchor corner = TextAnchor::UpperRight;
+    bool showDetails = true;
+    int fontSize = 14;
+
+    void update() override;
+    void onGui() override;
+
+    /// Frames per second, smoothed over about half a second of frames.
+    float framesPerSecond() const { return fps_; }
+
+private:
+    float fps_ = 0.0f;
+};
+
+} // namespace tw
