@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "RenderTestSupport.h"
+#include "platform/core/DataError.h"
+#include "platform/core/Log.h"
+#include "platform/render/MaterialLibrary.h"
+#include "platform/render/RenderEnvironment.h"
+#include "platform/render/TextLayout.h"
+#include "platform/scene/SceneManager.h"
+
+namespace tw::test {
+namespace {
+
+std::string whereOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const DataError& e) {
+        return e.where();
+    }
+    return "(no error)";
+}
+
+TEST(RenderDataTest, BadMaterialsAndEnvironmentsNameTheFileAndPointer) {
+    struct Case {
+        const char* json;
+        bool material;
+        const char* where;
+    };
+    const Case cases[] = {
+        {R"({"color": "blue"})", true, "m.json:/color"},
+        {R"({"shading": "shiny"})", true, "m.json:/shading"},
+        {R"({"waves": {"length": 0}})", true, "m.json:/waves/length"},
+        {R"({"colour": "#ffffff"})", true, "m.json:/colour"},
+        {R"({"fog": {"start": 100, "end": 50}})", false, "s.json:/environment/fog/end"},
+        {R"({"sky": {"top": [1, 2]}})", false, "s.json:/environment/sky/top"},
+        {R"({"sun": {"rotation": "noon"}})", false, "s.json:/environment/sun/rotation"},
+        {R"({"fog": 3})", false, "s.json:/environment/fog"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        nlohmann::json j = nlohmann::json::parse(c.json);
+        EXPECT_EQ(whereOf([&] {
+                      if (c.material)
+                          MaterialLibrary::parse(j, "m", "m.json");
+                      else
+                          RenderEnvironment::parse(j, "s.json");
+                  }),
+                  c.where);
+    }
+}
+
+TEST(RenderDataTest, TextWrapsAtSpacesAndAligns) {
+    FontLibrary fonts;
+    TextStyle style;
+    style.size = 20;
+    TextLayoutResult one = layoutText(fonts, "aaa bbb ccc", style);
+    ASSERT_EQ(one.lines, 1);
+    const float wordWidth = one.size.x / 3.2f;
+    TextLayoutOptions wrap;
+    wrap.maxWidth = wordWidth * 2.5f;
+    wrap.alignment = TextAlignment::Right;
+    TextLayoutResult two = layoutText(fonts, "aaa bbb ccc", style, wrap);
+    EXPECT_EQ(two.lines, 2);
+    EXPECT_NEAR(two.size.y, one.size.y * 2, 0.01f);
+    // "ccc" sits alone on the second line, pushed to the right edge.
+    ASSERT_EQ(two.glyphs.size(), 9u);
+    EXPECT_EQ(two.glyphs.back().line, 1);
+    EXPECT_NEAR(two.glyphs.back().penX + two.glyphs.back().advance, wrap.maxWidth, 0.5f);
+    EXPECT_EQ(layoutText(fonts, "a\n\nb", style).lines, 3);
+    EXPECT_TRUE(layoutText(fonts, "   ", style).glyphs.empty());
+}
+
+class SceneContentTest : public RenderFixture {
+protected:
+    std::string writeScene(const std::string& body) {
+        std::string path = tempDir() + "/scene.json";
+        std::ofstream(path) << body;
+        return path;
+    }
+};
+
+TEST_F(SceneContentTest, UnknownAssetNamesAreRejectedWhereTheyStand) {
+    struct Case {
+        const char* component;
+        const char* pointer;
+    };
+    const Case cases[] = {
+        {R"({"type": "MeshRenderer", "mesh": "teapot"})", "/objects/0/components/0/mesh"},
+        {R"({"type": "MeshRenderer", "material": "chrome"})", "/objects/0/components/0/material"},
+        {R"({"type": "SpriteRenderer", "sprite": "no_such_sprite"})", "/objects/0/components/0/sprite"},
+        {R"({"type": "UISlider", "onValueChanged": [{"target": "Nobody", "message": "X"}]})",
+         "/objects/0/components/0/onValueChanged/0/target"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.component);
+        std::string path = writeScene(std::string(R"({"objects": [{"name": "A", "components": [)") + c.component + "]}]}");
+        EXPECT_FALSE(engine().scenes().loadSceneFileNow(path, "bad"));
+        EXPECT_NE(engine().scenes().lastError().find(path + ":" + c.pointer), std::string::npos)
+            << engine().scenes().lastError();
+    }
+}
+
+TEST_F(SceneContentTest, ABadEnvironmentBlockLogsOnceAndDrawsWithDefaults) {
+    std::string path = writeScene(R"({"objects": [], "environment": {"fog": {"mode": "thick"}}})");
+    LogCapture log;
+    ASSERT_TRUE(engine().scenes().loadSceneFileNow(path, "foggy"));
+    EXPECT_EQ(render().environment().fogMode, FogMode::Off);
+    render().environment();
+    EXPECT_EQ(log.count("/environment/fog/mode"), 1);
+}
+
+} // namespace
+} // namespace tw::test
