@@ -3,6 +3,7 @@
 #include "ads/AdsRegistration.h"
 #include "controls/ControlsRegistration.h"
 #include "core/RegisterCore.h"
+#include "enemies/RegisterEnemies.h"
 #include "platform/ads/MobileAds.h"
 #include "platform/audio/Audio.h"
 #include "platform/device/Device.h"
@@ -11,6 +12,8 @@
 #include "platform/render/Render.h"
 #include "platform/scene/Engine.h"
 #include "screens/ScreensRegistration.h"
+#include "vehicles/RegisterVehicles.h"
+#include "wildlife/RegisterWildlife.h"
 
 namespace tw {
 
@@ -35,6 +38,9 @@ void registerGame(Engine& engine, GameHooks& hooks, bool headless) {
     // Game folders, in the order of their dependencies. --mission writes the registered global
     // Constants.LevelCount unless a folder sets hooks.selectMission.
     registerCore(registry);
+    registerVehicles(registry);
+    registerWildlife(registry);
+    registerEnemies(registry);
     registerControls(registry);
     registerAds(registry);
     registerScreens(registry);
