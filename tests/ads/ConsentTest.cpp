@@ -5,7 +5,6 @@
 #include "ads/Interstitial.h"
 #include "ads/UserConsentManager.h"
 #include "platform/ads/MobileAds.h"
-#include "platform/app/AutomationTarget.h"
 #include "platform/core/Log.h"
 #include "support/MenuFixture.h"
 
@@ -23,18 +22,6 @@ protected:
         step();
     }
     GameObject* terms() { return scene().findAny("TermsPanel"); }
-    /// Presses an object the way a player would: a mouse press and release at its place on the screen.
-    void tap(const std::string& name) {
-        GameObject* o = scene().find(name);
-        ASSERT_TRUE(o) << name;
-        std::string problem;
-        auto p = targetScreenPoint(*o, problem);
-        ASSERT_TRUE(p) << problem;
-        engine().input().mouseButtonEvent(0, true, *p);
-        step();
-        engine().input().mouseButtonEvent(0, false, *p);
-        step();
-    }
     std::optional<bool> adapterConsent() { return sdk().mediationAdapter().hasUserConsent(); }
 };
 

@@ -6,12 +6,15 @@
 #include "ads/AdsRegistration.h"
 #include "ads/AppOpen.h"
 #include "controls/ControlsRegistration.h"
+#include "core/RegisterCore.h"
 #include "core/Constants.h"
 #include "platform/ads/MobileAds.h"
+#include "platform/app/AutomationTarget.h"
 #include "platform/audio/Audio.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/device/Device.h"
 #include "platform/physics/PhysicsSetup.h"
+#include "platform/render/Animation.h"
 #include "platform/render/Render.h"
 #include "screens/ScreensRegistration.h"
 
@@ -22,8 +25,9 @@ MenuFixture::MenuFixture() : opened(std::make_shared<RecordingUrlLauncher>()) {
     AppOpen::Time1ForAds = {};
     TypeRegistry& r = engine().registry();
     registerAudio(r);
-    installAudio(engine(), true, false);
+    installAudio(engine(), true);
     registerRender(r);
+    registerRenderAnimation(r);
     installPhysics(engine());
     registerDevice(r);
     Device::of(engine()).setLauncher(opened);
@@ -34,6 +38,7 @@ MenuFixture::MenuFixture() : opened(std::make_shared<RecordingUrlLauncher>()) {
     c.rewardedSeconds = 5.0f;
     c.creatives = {{"House", "", "Play", {}, false, {}}, {"ForYou", "", "Play", {}, true, {}}};
     MobileAds::of(engine()).network().setConfig(c);
+    registerCore(r);
     registerControls(r);
     registerAds(r);
     registerScreens(r);
@@ -66,6 +71,25 @@ void MenuFixture::closeAd() {
 std::string MenuFixture::showing() {
     const auto& p = network().presentation();
     return p && p->covering ? adFormatName(p->ad->format()) : "";
+}
+
+void MenuFixture::tap(const std::string& name) {
+    GameObject* o = scene().find(name);
+    ASSERT_TRUE(o) << "no active object " << name;
+    std::string problem;
+    auto p = targetScreenPoint(*o, problem);
+    ASSERT_TRUE(p) << problem;
+    engine().input().mouseButtonEvent(0, true, *p);
+    step();
+    engine().input().mouseButtonEvent(0, false, *p);
+    step();
+}
+
+void MenuFixture::open(const std::string& sceneName) {
+    if (engine().scenes().buildList().empty())
+        engine().scenes().loadBuildList(contentPath("scenes/build.json"));
+    ASSERT_TRUE(engine().scenes().loadSceneNow(sceneName)) << engine().scenes().lastError();
+    step();
 }
 
 MobileAds& MenuFixture::sdk() { return MobileAds::of(engine()); }

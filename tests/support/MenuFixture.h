@@ -32,6 +32,11 @@ protected:
     void closeAd();
     /// The format of the full-screen ad on the screen, "" when none.
     std::string showing();
+    /// Presses an object the way a player does: a mouse press and release (two frames) at the point of the
+    /// screen where the topmost camera that renders its layer shows it. Fails the test when it is not there.
+    void tap(const std::string& name);
+    /// Loads a scene of the game's build list (content/scenes/build.json) and runs its first frame.
+    void open(const std::string& scene);
 
     MobileAds& sdk();
     LocalAdNetwork& network();

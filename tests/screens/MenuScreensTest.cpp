@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include "ads/AdsManagerWrapper.h"
+#include "ads/BannerAd.h"
+#include "core/Constants.h"
+#include "platform/ads/MobileAds.h"
+#include "platform/core/Log.h"
+#include "platform/device/UrlLauncher.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/UISlider.h"
+#include "screens/LoadingScript.h"
+#include "support/MenuFixture.h"
+
+namespace tw::test {
+namespace {
+
+class MenuScreensTest : public MenuFixture {
+protected:
+    bool shown(const std::string& name) {
+        GameObject* o = scene().findAny(name);
+        return o && o->activeInHierarchy();
+    }
+    std::string picture(const std::string& name) {
+        GameObject* o = scene().findAny(name);
+        auto* r = o ? o->getComponent<SpriteRenderer>() : nullptr;
+        return r ? r->sprite.name : "";
+    }
+    int scene_() { return engine().scenes().activeSceneIndex(); }
+};
+
+// The blocks pulse 0, 1, 2, 0 ... every half second: each grows for 0.5 s, then shrinks for 1 s; the
+// main menu follows after 5 s whatever the pulse is doing.
+TEST_F(MenuScreensTest, LoadingScreenPulsesItsBlocksInTurnAndOpensTheMainMenuAfterFiveSeconds) {
+    open("Loading");
+    LoadingScript& loading = *scene().find("LoadingBlocks")->getComponent<LoadingScript>();
+    Transform& block0 = scene().find("LoadingBlocks/Block0")->transform();
+    std::vector<int> order{loading.currentBlock()};
+    float peak = 0;
+    for (int i = 0; i < 8; ++i) {
+        for (int f = 0; f < 30; ++f) {
+            step();
+            if (i < 2)
+                peak = std::max(peak, block0.localScale().x);
+        }
+        order.push_back(loading.currentBlock());
+    }
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 0, 1, 2, 0, 1, 2, 0}));
+    EXPECT_GT(peak, 1.2f);
+    EXPECT_LT(peak, 1.45f);
+    EXPECT_EQ(block0.localScale().z, 1.0f);
+    stepSeconds(0.9); // 4.9 s in
+    EXPECT_EQ(engine().scenes().activeSceneName(), "Loading");
+    stepSeconds(0.2);
+    EXPECT_EQ(engine().scenes().activeSceneName(), "MainMenu");
+}
+
+TEST_F(MenuScreensTest, MainMenuWritesTheProgressKeysOnAFreshStartAndKeepsThemOnTheNext) {
+    Constants::isGamePaused = Constants::isGameOver = Constants::IsLevelCompleted = true;
+    engine().time().setTimeScale(0.0f);
+    open("MainMenu");
+    Prefs& p = engine().prefs();
+    EXPECT_EQ(p.getInt("levels_unlocked", -1), 1);
+    EXPECT_EQ(p.getInt("app_review", -1), 0);
+    EXPECT_EQ(p.getInt("current_level", -1), 1);
+    EXPECT_EQ(engine().time().timeScale(), 1.0f);
+    EXPECT_FALSE(Constants::isGamePaused || Constants::isGameOver || Constants::IsLevelCompleted);
+    EXPECT_FALSE(shown("Loading_"));
+    UISlider* slider = scene().findAny("LoadingBar")->getComponent<UISlider>();
+    EXPECT_EQ(slider->value, slider->maxValue);
+
+    p.setInt("levels_unlocked", 4);
+    p.setInt("app_review", 2);
+    p.setInt("current_level", 5);
+    open("MainMenuScene");
+    EXPECT_EQ(p.getInt("levels_unlocked"), 4);
+    EXPECT_EQ(p.getInt("app_review"), 2);
+    EXPECT_EQ(p.getInt("current_level"), 1);
+}
+
+TEST_F(MenuScreensTest, ExitThenNoPutsTheMenuBackAndExitThenYesQuitsWithTheBannerUp) {
+    open("MainMenu");
+    initialise();
+    ASSERT_TRUE(manager()._banner->IsShowing()); // the top banner of the menu
+    tap("Exitbutton");
+    step();
+    EXPECT_EQ(showing(), "interstitial");
+    closeAd();
+    stepSeconds(0.5);
+    EXPECT_TRUE(shown("ExitBackGround"));
+    EXPECT_FALSE(shown("PlayButton") || shown("MoreApps") || shown("Exitbutton"));
+    EXPECT_TRUE(manager()._rectBanner->IsShowing());
+    EXPECT_EQ(manager()._rectBanner->AdView->position(), AdPosition::BottomRight);
+
+    tap("ExitNoButton");
+    EXPECT_FALSE(manager()._rectBanner->IsShowing());
+    EXPECT_FALSE(shown("ExitBackGround"));
+    EXPECT_TRUE(shown("PlayButton") && shown("MoreApps") && shown("Exitbutton"));
+    EXPECT_FALSE(engine().quitRequested());
+
+    tap("Exitbutton");
+    step();
+    closeAd();
+    stepSeconds(0.5);
+    tap("ExitYesButton");
+    EXPECT_TRUE(engine().quitRequested());
+    EXPECT_TRUE(manager()._rectBanner->IsShowing());
+    EXPECT_TRUE(manager()._banner->IsShowing());
+}
+
+TEST_F(MenuScreensTest, PlayAndMoreAppsAreFoundByTagAndTheBackKeyDoesNothing) {
+    open("MainMenu");
+    engine().input().keyEvent("escape", true);
+    step();
+    engine().input().keyEvent("escape", false);
+    step();
+    EXPECT_EQ(engine().scenes().activeSceneName(), "MainMenu");
+    EXPECT_FALSE(engine().quitRequested());
+
+    tap("MoreApps");
+    EXPECT_EQ(picture("MoreApps"), "ui_btn_more_apps_pressed");
+    EXPECT_EQ(opened->opened(), std::vector<std::string>{"https://play.google.com/store/apps/developer?id=Tidewatch+Games"});
+    tap("PlayButton");
+    EXPECT_EQ(engine().scenes().activeSceneName(), "LevelSelectionNew");
+}
+
+} // namespace
+} // namespace tw::test
