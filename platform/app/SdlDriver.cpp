@@ -260,6 +260,9 @@ void SdlDriver::updateTilt(Engine& engine, float dt) {
         target.y -= axis(SDL_CONTROLLER_AXIS_LEFTY) * kStickTilt; // stick down is positive in SDL
     }
     target = glm::clamp(target, glm::vec2(-0.9f), glm::vec2(0.9f));
+    // At rest with nothing held the tilt is left alone, so another source (a script) can set it.
+    if (target == glm::vec2(0.0f) && std::abs(tilt_.x) < 1e-3f && std::abs(tilt_.y) < 1e-3f)
+        return;
     // A held phone tilts smoothly; follow the keys the same way.
     float k = 1.0f - std::exp(-kTiltRate * dt);
     tilt_.x += (target.x - tilt_.x) * k;

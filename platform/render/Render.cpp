@@ -124,4 +124,10 @@ RenderService& installRender(Engine& engine) {
     return render;
 }
 
+bool captureScreenshot(Engine& engine, const std::string& path) {
+    RenderService& render = RenderService::of(engine);
+    render.requestScreenshot(path);
+    return render.hasGpu();
+}
+
 } // namespace tw

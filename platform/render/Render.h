@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/fwd.h"
 
 namespace tw {
@@ -13,5 +15,9 @@ void registerRender(TypeRegistry& registry);
 /// "mesh", "material", "sprite" and "texture", so scene files naming unknown ones are rejected on load.
 /// Works the same headless: only the windowed driver draws.
 RenderService& installRender(Engine& engine);
+
+/// Asks the windowed driver to write the next drawn frame to `path` (PNG). False, with a log line, when
+/// no window draws this run (headless).
+bool captureScreenshot(Engine& engine, const std::string& path);
 
 } // namespace tw
