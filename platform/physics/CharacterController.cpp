@@ -49,8 +49,10 @@ struct Mover {
             at += delta;
             return std::nullopt;
         }
-        float travel = hit->fraction * (len + skin) - skin;
-        at += dir * std::clamp(travel, -skin, len);
+        // Stop where the gap along the surface's normal is one skin; a glancing hit barely moves.
+        float facing = std::max(-dir.dot(hit->normal), 0.1f);
+        float travel = hit->fraction * (len + skin) - skin / facing;
+        at += dir * std::clamp(travel, 0.0f, len);
         return hit;
     }
 
@@ -117,34 +119,47 @@ int CharacterController::move(glm::vec3 displacement) {
     const btVector3 horizontal(d.x(), 0, d.z());
     const bool walking = horizontal.length2() > 1e-12f;
 
-    // Up: the step offset (while walking on ground) and any upward part of the move.
-    const float stepUp = walking && wasGrounded ? std::max(stepOffset, 0.0f) : 0.0f;
-    const float upward = stepUp + std::max(vertical, 0.0f);
-    float rose = 0;
-    if (upward > 0) {
-        btVector3 before = at;
-        if (auto hit = m.stepOnce(at, up * upward); hit && vertical > 0)
-            m.flags |= classify(hit->normal);
-        rose = (at - before).y();
-    }
-    // Across, sliding along what is in the way.
-    if (walking)
-        m.slide(at, horizontal, true);
-    // Down: undo the step and make any downward part of the move; landing on something is ground.
-    const float downward = std::min(rose, stepUp) + std::max(-vertical, 0.0f);
-    if (downward > 0) {
+    // Up by the step offset (while walking on ground) and any upward part of the move, across with
+    // sliding, then down to undo the step and make any downward part; landing on something is ground.
+    // A step that ends on a surface too steep to walk is taken back and the move made without it.
+    const btVector3 start = at;
+    auto attempt = [&](float stepUp, bool& steepLanding) {
+        m.flags = 0;
+        steepLanding = false;
+        at = start;
+        const float upward = stepUp + std::max(vertical, 0.0f);
+        float rose = 0;
+        if (upward > 0) {
+            btVector3 before = at;
+            if (auto hit = m.stepOnce(at, up * upward); hit && vertical > 0)
+                m.flags |= classify(hit->normal);
+            rose = (at - before).y();
+        }
+        if (walking)
+            m.slide(at, horizontal, true);
+        const float downward = std::min(rose, stepUp) + std::max(-vertical, 0.0f);
+        if (downward <= 0)
+            return;
         btVector3 before = at;
         auto hit = m.stepOnce(at, -up * downward);
-        if (hit) {
-            m.flags |= classify(hit->normal);
-            if (vertical < 0 && hit->normal.y() < m.walkableY) {
-                // Landed on a steep surface: slide down along it with what is left of the fall.
-                btVector3 left = -up * downward - (at - before);
-                btVector3 n = hit->normal;
-                m.slide(at, left - n * left.dot(n), false);
-            }
+        if (!hit)
+            return;
+        m.flags |= classify(hit->normal);
+        if (hit->normal.y() >= m.walkableY)
+            return;
+        steepLanding = stepUp > 0;
+        if (vertical < 0 && !steepLanding) {
+            // Landed on a steep surface: slide down along it with what is left of the fall.
+            btVector3 left = -up * downward - (at - before);
+            btVector3 n = hit->normal;
+            m.slide(at, left - n * left.dot(n), false);
         }
-    }
+    };
+    const float stepUp = walking && wasGrounded ? std::max(stepOffset, 0.0f) : 0.0f;
+    bool steep = false;
+    attempt(stepUp, steep);
+    if (steep)
+        attempt(0.0f, steep);
 
     const btVector3 moved = at - startPose.getOrigin();
     Transform& t = transform();

@@ -125,7 +125,10 @@ std::optional<float> PhysicsWorld::rawRayTest(const glm::vec3& from, const glm::
     return state_->rawRay(from, to);
 }
 
-int PhysicsWorld::objectCount() const { return state_->world->getNumCollisionObjects(); }
+int PhysicsWorld::objectCount() {
+    syncTransforms();
+    return state_->world->getNumCollisionObjects();
+}
 
 void PhysicsWorld::addCollider(Collider& c) {
     if (!c.record_)

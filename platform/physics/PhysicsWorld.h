@@ -57,8 +57,8 @@ public:
     /// baseline against which the benchmarks measure what our layer adds. Returns the hit distance.
     std::optional<float> rawRayTest(const glm::vec3& from, const glm::vec3& to);
 
-    /// Objects in the Bullet world (bodies and lone colliders), for tests and tools.
-    int objectCount() const;
+    /// Objects in the Bullet world (bodies and lone colliders) once it is up to date, for tests and tools.
+    int objectCount();
 
     // Registration, by the components themselves.
     void addCollider(Collider& c);

@@ -13,12 +13,18 @@ using physics_detail::toGlm;
 namespace {
 
 // The body as Bullet has it, or null while it is out of the world. A body that joined this frame is
-// built on first use.
+// built on first use, and constraints and gravity set since the last step apply before a force does.
 btRigidBody* live(physics_detail::BodyRecord* r) {
-    if (r && !r->everPlaced)
-        if (PhysicsWorld* w = PhysicsWorld::current())
-            w->state().syncIfChanged();
-    return r && r->everPlaced ? r->body.get() : nullptr;
+    if (!r)
+        return nullptr;
+    PhysicsWorld* w = PhysicsWorld::current();
+    if (!r->everPlaced && w)
+        w->state().syncIfChanged();
+    if (!r->everPlaced)
+        return nullptr;
+    if (w)
+        w->state().updateBodySettings(*r);
+    return r->body.get();
 }
 
 } // namespace

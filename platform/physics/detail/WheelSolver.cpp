@@ -13,13 +13,14 @@
 namespace tw::physics_detail {
 namespace {
 
-constexpr int kIterations = 10;
+constexpr int kIterations = 16;
 constexpr float kBumpStopBias = 0.2f;   // share of a bottomed suspension's overlap removed per step
 constexpr float kMaxOmega = 2000.0f;    // radians per second a wheel may spin at
 constexpr float kDegToRad = 0.0174532925f;
 
 
 struct GroundRay : btCollisionWorld::RayResultCallback {
+    GroundRay() { m_flags = kRayFlags; }
     const btCollisionObject* own = nullptr;
     ColliderRecord* hit = nullptr;
     btVector3 normal{0, 1, 0};
@@ -159,10 +160,12 @@ void WorldState::stepWheels(float dt) {
                 continue;
             s.r = s.point - com;
             btVector3 vp = body ? v + av.cross(s.r) - s.groundVelocity : -s.groundVelocity;
-            // Suspension: spring past the rest point plus damper, never pulling the wheel down.
+            // Suspension: spring past the rest point plus damper, never pulling the wheel down. The damper
+            // sees how fast the wheel closes on the ground now, before this step's gravity.
+            const btVector3 vNow = body ? velocityOf(*body, s.point) - s.groundVelocity : -s.groundVelocity;
             const float travelMax = std::max(w.suspensionDistance, 0.0f);
             const float compression = travelMax - s.travel;
-            const float rate = -vp.dot(s.up);
+            const float rate = -vNow.dot(s.up);
             s.spring = std::max(0.0f, w.suspensionSpring.spring *
                                               (compression - w.suspensionSpring.targetPosition * travelMax) +
                                           w.suspensionSpring.damper * rate);

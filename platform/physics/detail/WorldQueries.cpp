@@ -26,6 +26,7 @@ bool objectWanted(const btCollisionObject* o, int mask) {
 }
 
 struct RayCallback : btCollisionWorld::RayResultCallback {
+    RayCallback() { m_flags = kRayFlags; }
     int mask = -1;
     ColliderRecord* hit = nullptr;
     btVector3 normal{0, 0, 0};
@@ -124,6 +125,7 @@ std::optional<RaycastHit> WorldState::raycast(const glm::vec3& origin, const glm
 std::optional<float> WorldState::rawRay(const glm::vec3& fromPoint, const glm::vec3& toPoint) {
     const btVector3 from = toBt(fromPoint), to = toBt(toPoint);
     btCollisionWorld::ClosestRayResultCallback cb(from, to);
+    cb.m_flags = kRayFlags;
     world->rayTest(from, to, cb);
     if (!cb.hasHit())
         return std::nullopt;

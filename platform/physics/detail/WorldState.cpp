@@ -11,6 +11,10 @@
 #include "platform/scene/Transform.h"
 
 namespace tw::physics_detail {
+namespace {
+constexpr float kSleepLinear = 0.05f;  // m/s a body stays under for two seconds before it sleeps
+constexpr float kSleepAngular = 0.05f; // rad/s
+} // namespace
 
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
     auto* o0 = static_cast<const btCollisionObject*>(p0->m_clientObject);
@@ -90,6 +94,8 @@ BodyRecord* WorldState::addBody(Rigidbody& rb) {
     b->body = std::make_unique<btRigidBody>(info);
     b->body->setUserPointer(&b->actor);
     b->body->setDamping(0, 0); // drag is applied by us, per step, as the fields say
+    // Bullet's own thresholds (0.8 m/s, 1 rad/s) would put slowly rolling or sinking things to sleep.
+    b->body->setSleepingThresholds(kSleepLinear, kSleepAngular);
     b->kinematic = rb.isKinematic;
     BodyRecord* raw = b.get();
     bodies.push_back(std::move(b));

@@ -2,6 +2,7 @@
 // Inside the physics world: the Bullet objects and our records of what they stand for. Included only by
 // platform/physics sources; nothing outside this folder sees Bullet.
 #include <btBulletCollisionCommon.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -33,6 +34,10 @@ inline btTransform toBt(const glm::vec3& p, const glm::quat& q) { return btTrans
 
 struct BodyRecord;
 struct ColliderRecord;
+
+/// Ray test flags for every ray we cast: the GJK cast is about twice as precise as Bullet's default on
+/// round shapes (a millimetre or two at 200 m).
+constexpr unsigned kRayFlags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
 
 /// What a Bullet collision object stands for; it is the object's user pointer.
 struct Actor {

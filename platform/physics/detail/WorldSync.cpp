@@ -200,11 +200,15 @@ void WorldState::unplace(ColliderRecord& r) {
 void WorldState::updateLone(ColliderRecord& r, bool moved) {
     if (!r.object)
         return;
+    // Bodies asleep where a static collider was or now is have to notice it moved.
+    const bool wake = moved && !r.owner && !r.controller;
+    if (wake)
+        wakeAround(*r.object);
     btTransform pose = colliderPose(r);
     r.object->setWorldTransform(pose);
     if (r.inWorld)
         world->updateSingleAabb(r.object.get());
-    if (moved && !r.owner && !r.controller)
+    if (wake)
         wakeAround(*r.object);
 }
 

@@ -1,0 +1,123 @@
+// The character controller: ground, falling, walls, slopes, steps, and being disabled.
+#include "PhysicsFixture.h"
+
+namespace tw::test {
+namespace {
+
+class CharacterControllerTest : public PhysicsFixture {
+public:
+    CharacterController* controller(glm::vec3 at) {
+        return object("Walker", at)->addComponent<CharacterController>();
+    }
+    /// A ramp rising towards +z at `degrees`, its top surface passing through the origin.
+    void ramp(float degrees) {
+        GameObject* r = object("Ramp", {0, 0, 0});
+        r->transform().setEulerAngles({-degrees, 0, 0});
+        r->addComponent<BoxCollider>()->size = {10, 1, 40};
+        r->getComponent<BoxCollider>()->center = {0, -0.5f, 0};
+    }
+};
+
+TEST_F(CharacterControllerTest, StandsOnTheGround) {
+    floor();
+    CharacterController* c = controller({0, 1.2f, 0});
+    for (int i = 0; i < 30; ++i) {
+        c->simpleMove({0, 0, 0});
+        step();
+    }
+    EXPECT_TRUE(c->isGrounded());
+    EXPECT_TRUE(c->collisionFlags() & CollisionFlags::Below);
+    EXPECT_NEAR(c->transform().position().y, 1.0f, 0.02f) << "capsule bottom on the floor";
+    EXPECT_NEAR(c->velocity().y, 0.0f, 0.2f);
+}
+
+TEST_F(CharacterControllerTest, FallsUnderSimpleMove) {
+    CharacterController* c = controller({0, 50, 0});
+    const int frames = 60;
+    for (int i = 0; i < frames; ++i) {
+        step(); // moves use the frame's time, as from update
+        EXPECT_FALSE(c->simpleMove({1, 0, 0}));
+    }
+    // Fall speed grows by g dt each frame and moves dt each frame: g dt^2 n (n + 1) / 2 over n frames.
+    const float dt = 1.0f / 60.0f;
+    EXPECT_NEAR(c->transform().position().y, 50.0f - 9.81f * dt * dt * frames * (frames + 1) / 2.0f, 1e-3f);
+    EXPECT_NEAR(c->transform().position().x, 1.0f, 1e-3f) << "the horizontal speed, for the frame's time";
+    EXPECT_NEAR(c->velocity().y, -9.81f, 0.2f);
+}
+
+TEST_F(CharacterControllerTest, SlidesAlongAWall) {
+    floor();
+    box("Wall", {2.5f, 1, 0}, {1, 4, 40});
+    CharacterController* c = controller({0, 1, 0});
+    int flags = 0;
+    for (int i = 0; i < 60; ++i) {
+        flags |= c->move(glm::vec3(0.1f, -0.01f, 0.1f));
+        step();
+    }
+    glm::vec3 p = c->transform().position();
+    EXPECT_NEAR(p.x, 1.5f, 0.02f) << "stopped at the wall, radius 0.5 from its face at x = 2";
+    EXPECT_NEAR(p.z, 6.0f, 0.05f) << "kept going along it";
+    EXPECT_TRUE(flags & CollisionFlags::Sides);
+    EXPECT_TRUE(c->isGrounded());
+}
+
+TEST_F(CharacterControllerTest, SlopesAndSteps) {
+    struct Case {
+        const char* name;
+        float rampDegrees; // 0: a step instead
+        float stepHeight;
+        bool climbs;
+    } cases[] = {
+        {"gentle slope", 20, 0, true},
+        {"steep slope", 60, 0, false},
+        {"low step", 0, 0.2f, true},
+        {"high step", 0, 0.6f, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        floor();
+        if (k.rampDegrees > 0)
+            ramp(k.rampDegrees);
+        else
+            box("Step", {0, k.stepHeight / 2, 5}, {10, k.stepHeight, 6});
+        CharacterController* c = controller({0, 1.05f, -3});
+        for (int i = 0; i < 120; ++i) {
+            c->simpleMove({0, 0, 3});
+            step();
+        }
+        // Blocked, it stays on the floor where its capsule meets the ramp's foot or the step's edge.
+        glm::vec3 p = c->transform().position();
+        if (k.climbs) {
+            EXPECT_GT(p.z, 2.5f);
+            EXPECT_GT(p.y, 1.0f + 0.9f * std::min(k.stepHeight, 0.2f));
+        } else {
+            EXPECT_LT(p.z, 1.6f);
+            EXPECT_NEAR(p.y, 1.0f, 0.02f);
+        }
+        for (GameObject* o : scene().roots())
+            scene().destroyImmediate(o);
+    }
+}
+
+TEST_F(CharacterControllerTest, DisabledItNeitherMovesNorCollides) {
+    floor();
+    CharacterController* c = controller({0, 1, 0});
+    step();
+    auto hit = Physics::raycast({0, 1, -10}, {0, 0, 1});
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->collider, c) << "ray casts find it";
+
+    c->setEnabled(false);
+    EXPECT_EQ(c->move({1, 0, 0}), CollisionFlags::None);
+    EXPECT_FALSE(c->simpleMove({1, 0, 0}));
+    EXPECT_FLOAT_EQ(c->transform().position().x, 0.0f);
+    EXPECT_FALSE(Physics::raycast({0, 1, -10}, {0, 0, 1}).has_value());
+
+    c->setEnabled(true);
+    Rigidbody* rb = body(sphere("Rock", {0, 4, 0}, 0.3f));
+    stepSeconds(1.0);
+    EXPECT_NEAR(rb->transform().position().y, 2.3f, 0.05f) << "resting on the controller's head";
+}
+
+} // namespace
+} // namespace tw::test

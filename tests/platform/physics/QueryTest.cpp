@@ -1,0 +1,149 @@
+// Overlap spheres, our ray cast next to Bullet's own, scene files with physics components, and a scene
+// change clearing the world.
+#include "PhysicsFixture.h"
+#include "platform/core/DataError.h"
+#include "platform/core/Random.h"
+#include "platform/data/SceneLoader.h"
+#include "platform/scene/SceneManager.h"
+
+namespace tw::test {
+namespace {
+
+class QueryTest : public PhysicsFixture {};
+
+TEST_F(QueryTest, OverlapSphereByLayer) {
+    const int enemyBase = Physics::layerIndex("EnemyBase");
+    ASSERT_GE(enemyBase, 0);
+    box("BaseA", {10, 0, 0})->gameObject().setLayer(enemyBase);
+    sphere("BaseB", {0, 0, -30}, 2.0f)->gameObject().setLayer(enemyBase);
+    box("FarBase", {2000, 0, 0})->gameObject().setLayer(enemyBase);
+    box("Rock", {5, 0, 0});
+    BoxCollider* zone = box("Zone", {0, 0, 0}, {4, 4, 4});
+    zone->isTrigger = true;
+    zone->gameObject().setLayer(enemyBase);
+    // A compound body with parts on two layers is found once, by the part on the layer.
+    GameObject* ship = object("Ship", {0, 0, 40});
+    ship->addComponent<Rigidbody>()->useGravity = false;
+    box("Deck", {0, 0, 40}, {4, 1, 8}, &ship->transform());
+    box("Turret", {0, 1, 40}, {1, 1, 1}, &ship->transform())->gameObject().setLayer(enemyBase);
+    box("Radar", {0, 2, 40}, {1, 1, 1}, &ship->transform())->gameObject().setLayer(enemyBase);
+
+    auto names = [](const std::vector<Collider*>& found) {
+        std::vector<std::string> out;
+        for (Collider* c : found)
+            out.push_back(c->gameObject().name());
+        return out;
+    };
+    struct Case {
+        const char* name;
+        glm::vec3 center;
+        float radius;
+        int mask;
+        std::vector<std::string> expected; // in the order the colliders joined
+    } cases[] = {
+        {"base layer, near", {0, 0, 0}, 1000, 1 << enemyBase, {"BaseA", "BaseB", "Zone", "Turret", "Radar"}},
+        {"every layer, small", {0, 0, 0}, 6, Physics::kAllLayers, {"Rock", "Zone"}},
+        {"every layer, reaching BaseA", {0, 0, 0}, 9.6f, Physics::kAllLayers, {"BaseA", "Rock", "Zone"}},
+        {"default layer only", {0, 0, 0}, 6, 1 << 0, {"Rock"}},
+        {"touching the surface counts", {0, 0, -36}, 4.01f, 1 << enemyBase, {"BaseB"}},
+        {"just short of it", {0, 0, -36}, 3.9f, 1 << enemyBase, {}},
+        {"inside a box", {10, 0.1f, 0.1f}, 0.1f, Physics::kAllLayers, {"BaseA"}},
+        {"nothing on that layer", {0, 0, 0}, 1000, 1 << 20, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(names(Physics::overlapSphere(c.center, c.radius, c.mask)), c.expected);
+    }
+}
+
+TEST_F(QueryTest, OurRayCastAgreesWithBulletsOwn) {
+    Random random(3);
+    for (int i = 0; i < 200; ++i) {
+        glm::vec3 p{random.range(-50.0f, 50.0f), random.range(-50.0f, 50.0f), random.range(-50.0f, 50.0f)};
+        if (i % 3 == 0)
+            box("B", p, glm::vec3(random.range(1.0f, 8.0f)));
+        else if (i % 3 == 1)
+            sphere("S", p, random.range(0.5f, 4.0f));
+        else
+            object("C", p)->addComponent<CapsuleCollider>();
+    }
+    int hits = 0;
+    for (int i = 0; i < 300; ++i) {
+        glm::vec3 from{random.range(-60.0f, 60.0f), random.range(-60.0f, 60.0f), -80.0f};
+        glm::vec3 to{random.range(-60.0f, 60.0f), random.range(-60.0f, 60.0f), 80.0f};
+        auto ours = Physics::raycast(from, to - from, glm::length(to - from), Physics::kAllLayers);
+        auto raw = world().rawRayTest(from, to);
+        ASSERT_EQ(ours.has_value(), raw.has_value()) << i;
+        if (ours) {
+            ++hits;
+            EXPECT_NEAR(ours->distance, *raw, 1e-3f);
+        }
+    }
+    EXPECT_GT(hits, 50);
+}
+
+TEST_F(QueryTest, SceneFilesSetPhysicsFields) {
+    const nlohmann::json doc = nlohmann::json::parse(R"({"objects": [
+        {"name": "Floor", "components": [{"type": "PlaneCollider", "size": [50, 50]}]},
+        {"name": "Crate", "transform": {"position": [-20, 3, 0]}, "components": [
+            {"type": "BoxCollider", "size": [2, 1, 1], "center": [0, 0.5, 0]},
+            {"type": "Rigidbody", "mass": 5, "drag": 0.5, "constraints": 112, "centerOfMass": [0, -0.5, 0]}]},
+        {"name": "Wheel", "components": [{"type": "WheelCollider", "radius": 0.4,
+            "suspensionSpring": {"spring": 1000, "damper": 2},
+            "forwardFriction": {"asymptoteValue": 5000, "extremumSlip": 2, "asymptoteSlip": 20, "stiffness": 0.1}}]},
+        {"name": "Walker", "components": [{"type": "CharacterController", "height": 1.8, "slopeLimit": 30}]},
+        {"name": "Rock", "transform": {"position": [20, 0, 0]}, "components": [{"type": "MeshCollider", "mesh": "Sphere", "convex": true},
+                                        {"type": "CapsuleCollider", "direction": 2, "isTrigger": true},
+                                        {"type": "SphereCollider", "radius": 2}]}
+    ]})");
+    SceneLoader loader(engine());
+    auto built = loader.build(doc, "physics.json");
+    loader.activate(built);
+    auto* rb = scene().find("Crate")->getComponent<Rigidbody>();
+    EXPECT_FLOAT_EQ(rb->mass, 5.0f);
+    EXPECT_EQ(rb->constraints, RigidbodyConstraints::FreezeRotation);
+    EXPECT_TRUE(rb->explicitCenterOfMass());
+    EXPECT_FLOAT_EQ(rb->centerOfMass().y, -0.5f);
+    auto* wheel = scene().find("Wheel")->getComponent<WheelCollider>();
+    EXPECT_FLOAT_EQ(wheel->suspensionSpring.spring, 1000.0f);
+    EXPECT_FLOAT_EQ(wheel->suspensionSpring.targetPosition, 0.5f) << "unnamed record fields keep their values";
+    EXPECT_FLOAT_EQ(wheel->forwardFriction.asymptoteValue, 5000.0f);
+    EXPECT_FLOAT_EQ(wheel->forwardFriction.extremumValue, 1.0f);
+    EXPECT_FLOAT_EQ(scene().find("Walker")->getComponent<CharacterController>()->slopeLimit, 30.0f);
+    EXPECT_TRUE(scene().find("Rock")->getComponent<CapsuleCollider>()->isTrigger);
+
+    stepSeconds(2.0);
+    EXPECT_NEAR(rb->transform().position().y, 0.0f, 0.02f) << "the crate's box, raised 0.5, rests on the plane";
+
+    // A bad value names its place.
+    auto bad = nlohmann::json::parse(R"({"objects": [{"name": "X", "components": [
+        {"type": "WheelCollider", "forwardFriction": {"stiffnes": 1}}]}]})");
+    try {
+        loader.build(bad, "bad.json");
+        FAIL() << "accepted an unknown field";
+    } catch (const DataError& e) {
+        EXPECT_NE(std::string(e.what()).find("bad.json:/objects/0/components/0/forwardFriction/stiffnes"),
+                  std::string::npos)
+            << e.what();
+    }
+}
+
+TEST_F(QueryTest, ASceneChangeClearsTheWorldButKeepsWhatSurvives) {
+    floor();
+    SphereCollider* keeper = sphere("Keeper", {0, 3, 0});
+    scene().dontDestroyOnLoad(&keeper->gameObject());
+    body(sphere("Ball", {3, 3, 0}));
+    step();
+    int before = world().objectCount();
+    EXPECT_EQ(before, 3);
+    engine().notifySceneUnloading();
+    scene().clearForLoad();
+    EXPECT_EQ(world().objectCount(), 1);
+    auto hit = Physics::raycast({0, 10, 0}, {0, -1, 0});
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->collider, keeper);
+    step(3);
+}
+
+} // namespace
+} // namespace tw::test
