@@ -8,6 +8,8 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/data/PrefabLibrary.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Animation.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Engine.h"
@@ -44,6 +46,36 @@ TEST_F(CompanionsTest, TheSoldierPrefabsCarryTheTagsAndWiringTheWeaponsRelyOn) {
         ASSERT_TRUE(*muzzle);
         EXPECT_EQ((*muzzle)->name(), "Muzzle");
         EXPECT_TRUE(o->getComponent<tw::Animation>()->isPlaying("idle"));
+    }
+}
+
+TEST_F(CompanionsTest, RaysFindTheHitBoxesAndAHeadShotBulletReachesTheSoldiersRoot) {
+    for (const char* name : {"IslandEnemy", "BoatEnemy"}) {
+        const std::string root = name;
+        tw::GameObject* o = scene().instantiate(engine().prefabs().get(name), {0, 0, 10}, glm::quat(1, 0, 0, 0));
+        step();
+        // Straight at the soldier from the player's side, at the height of each part, all layers.
+        struct Shot {
+            float height;
+            float across;
+            std::string tag;
+        } shots[] = {{1.75f, 0.0f, root + "Head"}, {1.8f, 0.12f, root + "Head"}, {1.2f, 0.0f, root + "Body"},
+                     {1.2f, 0.2f, root + "Body"}, {0.5f, 0.15f, root + "Body"}, {0.5f, -0.15f, root + "Body"}};
+        for (const Shot& s : shots) {
+            auto hit = tw::Physics::raycast({s.across, s.height, 0}, {0, 0, 1}, tw::Physics::kInfinity,
+                                            tw::Physics::kAllLayers);
+            ASSERT_TRUE(hit) << name << " at " << s.height;
+            EXPECT_EQ(hit->collider->gameObject().tag(), s.tag) << name << " at " << s.height << ", " << s.across;
+            if (s.tag == root + "Head") {
+                // The head-shot bullet stops on the struck point; a bullet of 0.1 units there touches the
+                // root's collider, tagged like the root, which is what its impact looks for.
+                bool touchesRoot = false;
+                for (tw::Collider* c : tw::Physics::overlapSphere(hit->point, 0.1f))
+                    touchesRoot = touchesRoot || c->gameObject().tag() == root;
+                EXPECT_TRUE(touchesRoot) << name << " at " << s.height << ", " << s.across;
+            }
+        }
+        scene().destroyImmediate(o);
     }
 }
 
