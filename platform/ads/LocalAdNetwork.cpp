@@ -42,7 +42,7 @@ void LocalAdNetwork::initialize(InitDone done) {
 
 bool LocalAdNetwork::failing(const std::string& unitId) const {
     auto in = [&unitId](const std::vector<std::string>& v) { return std::find(v.begin(), v.end(), unitId) != v.end(); };
-    return in(config_.failingUnits) || in(extraFailing_);
+    return in(config_.failingUnits) || in(extraFailing_) || in(scriptedFailing_);
 }
 
 LocalAdNetwork::Decision LocalAdNetwork::decide(AdFormat format, const std::string& unitId) {
@@ -69,6 +69,7 @@ LocalAdNetwork::Decision LocalAdNetwork::decide(AdFormat format, const std::stri
         d.creative = chosen;
     }
     if (d.creative) {
+        ++(d.personalised ? servedPersonalised_ : servedGeneral_);
         lastServed_ = std::string(kind) + " \"" + d.creative->title + "\" " +
                       (d.personalised ? "personalised" : "non-personalised");
         Log::debug("Ad network: served " + lastServed_ + " for unit " + unitId);

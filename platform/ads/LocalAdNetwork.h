@@ -37,6 +37,8 @@ public:
     void setConfig(AdNetworkConfig config);
     /// Unit ids that fail in addition to the configured ones (automation, tests).
     void setExtraFailingUnits(std::vector<std::string> units) { extraFailing_ = std::move(units); }
+    /// Unit ids an automation script makes fail (the AdNetwork.failingUnits global), besides both above.
+    void setScriptedFailingUnits(std::vector<std::string> units) { scriptedFailing_ = std::move(units); }
     MediationAdapter& adapter() { return adapter_; }
     AdWorker& worker() { return worker_; }
 
@@ -78,6 +80,9 @@ public:
 
     /// The last decision, for the debug line and automation: "interstitial \"Title\" personalised", "no fill".
     const std::string& lastServed() const { return lastServed_; }
+    /// Ads served so far as personalised and as general (non-personalised) ones.
+    int servedPersonalised() const { return servedPersonalised_; }
+    int servedGeneral() const { return servedGeneral_; }
 
 private:
     struct Decision {
@@ -90,6 +95,7 @@ private:
 
     AdNetworkConfig config_;
     std::vector<std::string> extraFailing_;
+    std::vector<std::string> scriptedFailing_;
     MediationAdapter adapter_;
     Random random_;
     double now_ = 0.0;
@@ -97,6 +103,8 @@ private:
     std::optional<Presentation> presentation_;
     std::vector<std::weak_ptr<BannerView>> banners_;
     std::string lastServed_;
+    int servedPersonalised_ = 0;
+    int servedGeneral_ = 0;
     AdWorker worker_; // last: its thread stops first
 };
 

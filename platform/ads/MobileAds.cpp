@@ -21,6 +21,8 @@ struct AdNetworkGlobals {
     static inline std::string banners;
     static inline std::string lastServed;
     static inline int consent = -1;
+    static inline int servedPersonalised = 0;
+    static inline int servedGeneral = 0;
     static inline std::vector<std::string> failingUnits;
 };
 
@@ -53,6 +55,8 @@ MobileAds::MobileAds(Engine& engine) : engine_(&engine), network_(std::make_shar
     AdNetworkGlobals::banners.clear();
     AdNetworkGlobals::lastServed.clear();
     AdNetworkGlobals::consent = -1;
+    AdNetworkGlobals::servedPersonalised = 0;
+    AdNetworkGlobals::servedGeneral = 0;
     AdNetworkGlobals::failingUnits.clear();
     network_->setNow(engine.time().realtimeSinceStartup());
     network_->setClock([e = &engine] { return e->time().realtimeSinceStartup(); });
@@ -114,7 +118,7 @@ glm::vec4 MobileAds::closeButtonRect() const {
 
 void MobileAds::step() {
     double now = engine_->time().realtimeSinceStartup();
-    network_->setExtraFailingUnits(AdNetworkGlobals::failingUnits);
+    network_->setScriptedFailingUnits(AdNetworkGlobals::failingUnits);
     network_->setNow(now);
 
     if (network_->presentation() && network_->presentation()->covering) {
@@ -159,6 +163,8 @@ void MobileAds::publishState() {
         banners += (banners.empty() ? "" : ",") + sizeName(b->size()) + "@" + adPositionName(b->position());
     AdNetworkGlobals::banners = banners;
     AdNetworkGlobals::lastServed = network_->lastServed();
+    AdNetworkGlobals::servedPersonalised = network_->servedPersonalised();
+    AdNetworkGlobals::servedGeneral = network_->servedGeneral();
     auto c = network_->adapter().hasUserConsent();
     AdNetworkGlobals::consent = c ? (*c ? 1 : 0) : -1;
 }
@@ -194,6 +200,8 @@ void registerAdNetwork(TypeRegistry& registry) {
         .field("banners", &AdNetworkGlobals::banners)
         .field("lastServed", &AdNetworkGlobals::lastServed)
         .field("consent", &AdNetworkGlobals::consent)
+        .field("servedPersonalised", &AdNetworkGlobals::servedPersonalised)
+        .field("servedGeneral", &AdNetworkGlobals::servedGeneral)
         .field("failingUnits", &AdNetworkGlobals::failingUnits);
 }
 

@@ -85,7 +85,8 @@ private:
 ///   AdNetwork.watched (read: seconds it has been up), AdNetwork.banners (read: the banners on the
 ///   screen, "320x50@top,300x250@bottomRight"), AdNetwork.lastServed (read: the last decision,
 ///   "interstitial \"Title\" non-personalised"), AdNetwork.consent (read: the adapter's consent flag,
-///   -1 unset, 0 refused, 1 given), AdNetwork.failingUnits (set: unit ids that fail besides the
+///   -1 unset, 0 refused, 1 given), AdNetwork.servedPersonalised and AdNetwork.servedGeneral (read: how
+///   many ads of each kind were served), AdNetwork.failingUnits (set: unit ids that fail besides the
 ///   configured ones).
 void registerAdNetwork(TypeRegistry& registry);
 
