@@ -13,6 +13,7 @@
 #include "platform/render/Animation.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Engine.h"
+#include "wildlife/Way_Points.h"
 
 using enemytest::EnemyFixture;
 
@@ -47,6 +48,26 @@ TEST_F(CompanionsTest, TheSoldierPrefabsCarryTheTagsAndWiringTheWeaponsRelyOn) {
         EXPECT_EQ((*muzzle)->name(), "Muzzle");
         EXPECT_TRUE(o->getComponent<tw::Animation>()->isPlaying("idle"));
     }
+}
+
+TEST_F(CompanionsTest, ASceneAimsThePrefabsByOverridesAndKeepsTheirWiring) {
+    ASSERT_TRUE(engine().scenes().loadSceneFileNow(tw::test::testData("fixtures/enemies/patrol.json"), "patrol"));
+    tw::GameObject* car = scene().find("PoliceCar");
+    auto* soldier = scene().find("Soldier1")->getComponent<NavmeshAgentScript>();
+    EXPECT_EQ(soldier->Target.get(), car);
+    EXPECT_EQ(soldier->LookPosition.get(), scene().find("IslandCentre"));
+    EXPECT_EQ(soldier->EnemySoldierMuzzle->name(), "Muzzle") << "the prefab's own values stay";
+    EXPECT_TRUE(soldier->ismoving);
+    tw::GameObject* boat = scene().find("Boat1");
+    auto* boatSoldier = boat->transform().find("Soldier")->gameObject().getComponent<BoatEnemyAIscript>();
+    EXPECT_EQ(boatSoldier->Target.get(), car);
+
+    stepSeconds(3.0);
+    EXPECT_TRUE(soldier->isFiringStart) << "250 units from the player";
+    EXPECT_FALSE(boatSoldier->BoatEnemyStartFiring) << "700 units out";
+    EXPECT_LT(glm::distance(boat->transform().position(), scene().find("Route/P0")->transform().position()), 30.0f)
+        << "sailing for its first marker";
+    EXPECT_GT(glm::distance(boat->transform().position(), glm::vec3(0, 0, 600)), 20.0f);
 }
 
 TEST_F(CompanionsTest, RaysFindTheHitBoxesAndAHeadShotBulletReachesTheSoldiersRoot) {
