@@ -67,6 +67,10 @@ void BoatEnemyAIscript::InitailaizeDeath() {
     SoldierCommon::crossFade(gameObject(), anim.DeathAnimation);
 }
 
-void BoatEnemyAIscript::startFire() { SoldierCommon::playMuzzle(EnemySoldierMuzzle); }
+void BoatEnemyAIscript::startFire() {
+    SoldierCommon::playMuzzle(EnemySoldierMuzzle);
+}
 
-void BoatEnemyAIscript::stopFire() { SoldierCommon::stopMuzzle(EnemySoldierMuzzle); }
+void BoatEnemyAIscript::stopFire() {
+    SoldierCommon::stopMuzzle(EnemySoldierMuzzle);
+}

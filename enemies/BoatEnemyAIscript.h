@@ -29,15 +29,15 @@ public:
 
     // Fields in declared order.
     Anim anim;
-    tw::ObjectRef Target;                    // the player; range is measured to it
-    bool BoatEnemyStartFiring = false;       // engaged: the player is in range
-    bool isDestroyed = false;                // dead
+    tw::ObjectRef Target;                                  // the player; range is measured to it
+    bool BoatEnemyStartFiring = false;                     // engaged: the player is in range
+    bool isDestroyed = false;                              // dead
     float SoldierHealth = float(Constants::SoldierHealth); // only the weapons change it
-    tw::Ref<tw::Camera> EnemySoldierCamera;  // switched on when the soldier dies
-    tw::ObjectRef prefab_timer;              // timer template
-    tw::Ref<Timer> SoldierFireTimer;         // 1 s between shots
-    tw::ObjectRef EnemySoldierMuzzle;        // holds the muzzle-flash particle system
-    bool isHeadShot = false;                 // the killing shot was a head shot
+    tw::Ref<tw::Camera> EnemySoldierCamera;                // switched on when the soldier dies
+    tw::ObjectRef prefab_timer;                            // timer template
+    tw::Ref<Timer> SoldierFireTimer;                       // 1 s between shots
+    tw::ObjectRef EnemySoldierMuzzle;                      // holds the muzzle-flash particle system
+    bool isHeadShot = false;                               // the killing shot was a head shot
 
     void start() override;
     void update() override;

@@ -2,7 +2,9 @@
 
 #include "platform/scene/GameObject.h"
 
-void EnemyDamageManager::start() { startHP = HP; }
+void EnemyDamageManager::start() {
+    startHP = HP;
+}
 
 void EnemyDamageManager::ApplyDamage() {
     HP -= damage;

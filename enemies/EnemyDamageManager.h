@@ -13,7 +13,7 @@ public:
     void ApplyDamage();
 
 private:
-    int damage = 5;           // hit points one bullet takes
-    int startHP = 100;        // HP at start
+    int damage = 5;    // hit points one bullet takes
+    int startHP = 100; // HP at start
     bool deathReported_ = false;
 };

@@ -36,25 +36,25 @@ public:
 
     // Fields in declared order.
     Anim anim;
-    tw::ObjectRef Target;                        // the player; range is measured to it
-    tw::Ref<tw::CharacterController> character;  // on the soldier's own object, taken at start
-    float finalSpeed = 300.0f;                   // walking speed factor: ground speed is this x frame time
-    tw::Ref<Timer> MovementTimer;                // patrol: walk/stand toggles, 3..9 whole seconds
-    tw::Ref<Timer> RunningTimer;                 // engaged: run/stand toggles, 3..4 whole seconds
-    tw::Ref<Timer> SoldierFireTimer;             // 1 s between shots
-    tw::ObjectRef prefab_timer;                  // timer template; each timer is a new instance of it
-    bool ismoving = false;                       // patrolling: walking (true) or standing
-    bool isrunning = false;                      // engaged: running (true) or standing and firing
-    bool isDestroyed = false;                    // dead
+    tw::ObjectRef Target;                                  // the player; range is measured to it
+    tw::Ref<tw::CharacterController> character;            // on the soldier's own object, taken at start
+    float finalSpeed = 300.0f;                             // walking speed factor: ground speed is this x frame time
+    tw::Ref<Timer> MovementTimer;                          // patrol: walk/stand toggles, 3..9 whole seconds
+    tw::Ref<Timer> RunningTimer;                           // engaged: run/stand toggles, 3..4 whole seconds
+    tw::Ref<Timer> SoldierFireTimer;                       // 1 s between shots
+    tw::ObjectRef prefab_timer;                            // timer template; each timer is a new instance of it
+    bool ismoving = false;                                 // patrolling: walking (true) or standing
+    bool isrunning = false;                                // engaged: running (true) or standing and firing
+    bool isDestroyed = false;                              // dead
     float SoldierHealth = float(Constants::SoldierHealth); // only the weapons change it
-    tw::Ref<tw::Camera> EnemySoldierCamera;      // switched on when the soldier dies
-    bool isFiringStart = false;                  // engaged (true) or patrolling
-    bool isHeadShotBulletHit = false;            // a head-shot bullet is on its way: range check frozen
-    tw::ObjectRef EnemySoldierMuzzle;            // holds the muzzle-flash particle system
-    bool isHeadShot = false;                     // the killing shot was a head shot
-    tw::ObjectRef LookPosition;                  // centre of the area random headings are drawn from
-    bool HitAPlayer = false;                     // alarm: engage whatever the range; never cleared here
-    bool StopForHeadShot = false;                // frozen for a head shot: no fire, movement or clip change
+    tw::Ref<tw::Camera> EnemySoldierCamera;                // switched on when the soldier dies
+    bool isFiringStart = false;                            // engaged (true) or patrolling
+    bool isHeadShotBulletHit = false;                      // a head-shot bullet is on its way: range check frozen
+    tw::ObjectRef EnemySoldierMuzzle;                      // holds the muzzle-flash particle system
+    bool isHeadShot = false;                               // the killing shot was a head shot
+    tw::ObjectRef LookPosition;                            // centre of the area random headings are drawn from
+    bool HitAPlayer = false;                               // alarm: engage whatever the range; never cleared here
+    bool StopForHeadShot = false;                          // frozen for a head shot: no fire, movement or clip change
 
     void start() override;
     void update() override;

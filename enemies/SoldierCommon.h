@@ -12,7 +12,7 @@ class Timer;
 
 namespace SoldierCommon {
 
-constexpr float kRange = 300.0f;         // units; a target closer than this (strictly) is engaged
+constexpr float kRange = 300.0f;          // units; a target closer than this (strictly) is engaged
 constexpr float kCrossFadeSeconds = 0.1f; // every change of clip
 constexpr float kFireInterval = 1.0f;     // seconds between shots at the player
 

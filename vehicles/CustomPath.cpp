@@ -17,8 +17,8 @@ void CustomPath::start() {
     for (tw::Transform* child : parent->transform().children()) {
         glm::vec3 p = child->position();
         paths.push_back(p);
-        tw::Log::debug("CustomPath \"" + gameObject().name() + "\" point " + std::to_string(paths.size() - 1) +
-                       ": (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z) + ")");
+        tw::Log::debug("CustomPath \"" + gameObject().name() + "\" point " + std::to_string(paths.size() - 1) + ": (" +
+                       std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z) + ")");
     }
 }
 

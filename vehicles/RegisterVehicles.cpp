@@ -6,5 +6,7 @@
 
 void registerVehicles(tw::TypeRegistry& registry) {
     registry.add<PathWay>("PathWay").field("nodes", &PathWay::nodes).field("isCircular", &PathWay::isCircular);
-    registry.add<CustomPath>("CustomPath").field("pathObject", &CustomPath::pathObject).field("paths", &CustomPath::paths);
+    registry.add<CustomPath>("CustomPath")
+        .field("pathObject", &CustomPath::pathObject)
+        .field("paths", &CustomPath::paths);
 }

@@ -40,6 +40,10 @@ void AnimationHandler::update() {
     fade(leftScratch);
 }
 
-void AnimationHandler::onHitRightEventComplete() { show(rightScratch); }
+void AnimationHandler::onHitRightEventComplete() {
+    show(rightScratch);
+}
 
-void AnimationHandler::onHitLeftEventComplete() { show(leftScratch); }
+void AnimationHandler::onHitLeftEventComplete() {
+    show(leftScratch);
+}

@@ -9,7 +9,9 @@
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tween.h"
 
-void DeerMovementScript::start() { startRoutine(startMoving(0.0f)); }
+void DeerMovementScript::start() {
+    startRoutine(startMoving(0.0f));
+}
 
 tw::Routine DeerMovementScript::startMoving(float delay) {
     // A wait of no time still lets a frame pass, so every deer has started first.
@@ -38,6 +40,8 @@ tw::Routine DeerMovementScript::startMoving(float delay) {
     }
 }
 
-void DeerMovementScript::startDeerRunning() { doAlert = false; }
+void DeerMovementScript::startDeerRunning() {
+    doAlert = false;
+}
 
 void DeerMovementScript::gameOver() {}

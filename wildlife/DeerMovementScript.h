@@ -10,8 +10,8 @@
 /// the point.
 class DeerMovementScript : public tw::Behaviour {
 public:
-    std::vector<tw::ObjectRef> deers;   // the deer roots; each one's first child carries its animation
-    std::vector<glm::vec3> movePos;     // deer i runs to movePos[i]
+    std::vector<tw::ObjectRef> deers;     // the deer roots; each one's first child carries its animation
+    std::vector<glm::vec3> movePos;       // deer i runs to movePos[i]
     std::vector<tw::ObjectRef> fleePoint; // unused by any behaviour
     bool doAlert = false;
 

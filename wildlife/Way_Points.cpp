@@ -8,17 +8,15 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 
-
 const char* Way_Points::gaitClip(const std::string& objectName) {
     // Exact, case-sensitive names of the animal models.
     static const struct {
         const char* name;
         const char* clip;
     } kGaits[] = {
-        {"LION", "run"},      {"BEAR", "run"},          {"HIPPOPOTAMUS", "run"},
-        {"Deer", "RunLoop"},  {"ZEBRA", "galop"},       {"cheetahh", "Slow Run"},
-        {"panther", "Slow Run"}, {"ELEPHANT", "ambleTuskAttack"}, {"Wolf", "Run"},
-        {"Fox", "run_fast"},
+        {"LION", "run"},    {"BEAR", "run"},          {"HIPPOPOTAMUS", "run"}, {"Deer", "RunLoop"},
+        {"ZEBRA", "galop"}, {"cheetahh", "Slow Run"}, {"panther", "Slow Run"}, {"ELEPHANT", "ambleTuskAttack"},
+        {"Wolf", "Run"},    {"Fox", "run_fast"},
     };
     for (const auto& g : kGaits)
         if (objectName == g.name)
@@ -57,8 +55,8 @@ void Way_Points::checkAndChangeNextNode() {
     }
     const int count = int(p->nodes.size());
     if (currentNodeIndex < 0 || currentNodeIndex >= count) {
-        warnOnce("node index " + std::to_string(currentNodeIndex) + " is outside its path of " +
-                 std::to_string(count) + " nodes");
+        warnOnce("node index " + std::to_string(currentNodeIndex) + " is outside its path of " + std::to_string(count) +
+                 " nodes");
         return;
     }
     tw::GameObject* current = p->nodes[size_t(currentNodeIndex)].get();
@@ -131,4 +129,3 @@ void Way_Points::warnOnce(const std::string& what) {
     warned_ = true;
     tw::Log::warning("Way_Points on \"" + gameObject().name() + "\": " + what);
 }
-

@@ -5,7 +5,6 @@
 #include "platform/scene/Ref.h"
 #include "vehicles/PathWay.h"
 
-
 /// The world's path follower: steers its object node by node along a PathWay at a constant speed with
 /// smoothed turning, and keeps an animal's gait clip playing, chosen by the object's name. Other
 /// components stop and resume it by disabling and enabling it.
@@ -14,14 +13,14 @@
 /// (speed x frame time) are each clamped to [0, 1], so the follower never moves more than 1 unit a frame.
 class Way_Points : public tw::Behaviour {
 public:
-    tw::ObjectRef objectToMoveTowards;  // the node currently steered to
-    tw::Ref<PathWay> path;              // the way-points and whether they loop
-    float speed = 0.0f;             // forward speed, units per second (at most 1 unit per frame)
-    float turnSpeed = 0.0f;         // turning rate, interpolation factor per second
-    int currentNodeIndex = 0;       // index in path.nodes of the node being approached
-    tw::ObjectRef currentNodeTrasform;  // the node at currentNodeIndex when last set
-    bool follow = true;             // moves only while true
-    bool isCustomStart = false;     // startAtNode() begins at the node named like objectToMoveTowards
+    tw::ObjectRef objectToMoveTowards; // the node currently steered to
+    tw::Ref<PathWay> path;             // the way-points and whether they loop
+    float speed = 0.0f;                // forward speed, units per second (at most 1 unit per frame)
+    float turnSpeed = 0.0f;            // turning rate, interpolation factor per second
+    int currentNodeIndex = 0;          // index in path.nodes of the node being approached
+    tw::ObjectRef currentNodeTrasform; // the node at currentNodeIndex when last set
+    bool follow = true;                // moves only while true
+    bool isCustomStart = false;        // startAtNode() begins at the node named like objectToMoveTowards
 
     static constexpr float kNodeReachedDistance = 2.0f; // units; closer than this counts as reached
 
@@ -47,4 +46,3 @@ private:
     void warnOnce(const std::string& what);
     bool warned_ = false;
 };
-

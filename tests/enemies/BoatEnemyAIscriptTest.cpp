@@ -19,7 +19,9 @@ namespace {
 
 class BoatEnemyAIscriptTest : public EnemyFixture {
 protected:
-    tw::ParticleSystem& muzzleOf(BoatEnemyAIscript& s) { return *s.EnemySoldierMuzzle->getComponent<tw::ParticleSystem>(); }
+    tw::ParticleSystem& muzzleOf(BoatEnemyAIscript& s) {
+        return *s.EnemySoldierMuzzle->getComponent<tw::ParticleSystem>();
+    }
 };
 
 TEST_F(BoatEnemyAIscriptTest, FiresOnlyStrictlyInsideThreeHundredUnits) {

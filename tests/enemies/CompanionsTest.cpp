@@ -81,7 +81,7 @@ TEST_F(CompanionsTest, RaysFindTheHitBoxesAndAHeadShotBulletReachesTheSoldiersRo
             float across;
             std::string tag;
         } shots[] = {{1.75f, 0.0f, root + "Head"}, {1.8f, 0.12f, root + "Head"}, {1.2f, 0.0f, root + "Body"},
-                     {1.2f, 0.2f, root + "Body"}, {0.5f, 0.15f, root + "Body"}, {0.5f, -0.15f, root + "Body"}};
+                     {1.2f, 0.2f, root + "Body"},  {0.5f, 0.15f, root + "Body"}, {0.5f, -0.15f, root + "Body"}};
         for (const Shot& s : shots) {
             auto hit = tw::Physics::raycast({s.across, s.height, 0}, {0, 0, 1}, tw::Physics::kInfinity,
                                             tw::Physics::kAllLayers);

@@ -72,7 +72,9 @@ EnemyFixture::~EnemyFixture() {
     Constants::restoreInitialValues();
 }
 
-tw::GameObject& EnemyFixture::player() { return *scene().find("Player"); }
+tw::GameObject& EnemyFixture::player() {
+    return *scene().find("Player");
+}
 
 NavmeshAgentScript& EnemyFixture::islandSoldier(const glm::vec3& position, bool walking) {
     tw::GameObject* o = scene().instantiate(engine().prefabs().get("IslandEnemy"), position, glm::quat(1, 0, 0, 0));

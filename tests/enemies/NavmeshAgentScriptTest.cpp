@@ -32,8 +32,11 @@ TEST_F(NavmeshAgentScriptTest, EngagesStrictlyInsideThreeHundredUnitsOrOnTheAlar
         float distance;
         bool alarm;
         bool engaged;
-    } cases[] = {{299.9f, false, true}, {300.0f, false, false}, {300.1f, false, false},
-                 {10.0f, false, true},  {1000.0f, true, true}};
+    } cases[] = {{299.9f, false, true},
+                 {300.0f, false, false},
+                 {300.1f, false, false},
+                 {10.0f, false, true},
+                 {1000.0f, true, true}};
     for (const Case& c : cases) {
         NavmeshAgentScript& s = islandSoldier({0, 0, c.distance});
         s.HitAPlayer = c.alarm;
@@ -88,7 +91,7 @@ TEST_F(NavmeshAgentScriptTest, PatrolWalksAtThreeHundredTimesTheFrameTimeAndTurn
     for (double dt : {1.0 / 60.0, 1.0 / 30.0}) {
         NavmeshAgentScript& s = islandSoldier({0, 0, 2000}, /*walking=*/true);
         s.LookPosition.reset(&s.gameObject()); // roam around where it stands
-        step(3, dt); // start, then settle onto the ground
+        step(3, dt);                           // start, then settle onto the ground
         glm::vec3 a = s.transform().position();
         step(1, dt);
         glm::vec3 b = s.transform().position();

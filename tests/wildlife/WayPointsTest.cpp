@@ -39,7 +39,8 @@ protected:
         return path;
     }
 
-    Way_Points* makeFollower(PathWay* path, const glm::vec3& at, float speed, float turnSpeed, const char* name = "Boat") {
+    Way_Points* makeFollower(PathWay* path, const glm::vec3& at, float speed, float turnSpeed,
+                             const char* name = "Boat") {
         GameObject* o = scene().createObject(name);
         o->transform().setPosition(at);
         auto* w = o->addComponent<Way_Points>();
@@ -182,10 +183,18 @@ TEST_F(WayPointsTest, TheGaitClipIsChosenByTheExactObjectName) {
     struct Case {
         const char* name;
         const char* clip; // "" for none
-    } cases[] = {{"LION", "run"},        {"BEAR", "run"},        {"HIPPOPOTAMUS", "run"},
-                 {"Deer", "RunLoop"},    {"deer", ""},           {"ZEBRA", "galop"},
-                 {"cheetahh", "Slow Run"}, {"panther", "Slow Run"}, {"ELEPHANT", "ambleTuskAttack"},
-                 {"Wolf", "Run"},        {"Fox", "run_fast"},    {"fox", ""}};
+    } cases[] = {{"LION", "run"},
+                 {"BEAR", "run"},
+                 {"HIPPOPOTAMUS", "run"},
+                 {"Deer", "RunLoop"},
+                 {"deer", ""},
+                 {"ZEBRA", "galop"},
+                 {"cheetahh", "Slow Run"},
+                 {"panther", "Slow Run"},
+                 {"ELEPHANT", "ambleTuskAttack"},
+                 {"Wolf", "Run"},
+                 {"Fox", "run_fast"},
+                 {"fox", ""}};
     PathWay* path = makePath({{0, 0, 100}}, false);
     for (const Case& c : cases) {
         Way_Points* w = makeFollower(path, {0, 0, 0}, 1.0f, 1.0f, c.name);
