@@ -1,7 +1,23 @@
 #include "controls/ControlsRegistration.h"
 
+#include "controls/AimButtonScript.h"
+#include "controls/DialogButton.h"
+#include "controls/EnableCONTROLS.h"
+#include "controls/FireButtonRotationScript1.h"
+#include "controls/FireButtonRotationScript2.h"
+#include "controls/MouseLooking.h"
 #include "controls/MultiresolutionObject.h"
+#include "controls/PinchZoomScript.h"
+#include "controls/SniperZoomButtonScript.h"
 
 void registerControls(tw::TypeRegistry& registry) {
     MultiresolutionObject::registerType(registry);
+    DialogButton::registerType(registry);
+    MouseLooking::registerType(registry);
+    SniperZoomButtonScript::registerType(registry);
+    AimButtonScript::registerType(registry);
+    PinchZoomScript::registerType(registry);
+    FireButtonRotationScript1::registerType(registry);
+    FireButtonRotationScript2::registerType(registry);
+    EnableCONTROLS::registerType(registry);
 }
