@@ -6,12 +6,12 @@
 
 class AGameUtils {
 public:
-    static inline std::string EMAIL_SUBJECT;            // the game's display title   (/app/title)
-    static inline std::string PACKAGE_NAME;             // store package identifier   (/app/package)
-    static inline std::string EMAIL_VERSION = "1.0.1";  // sent with the feedback mail
-    static inline std::string EMAIL_ID;                 // feedback recipient         (/links/feedbackEmail)
-    static inline std::string MORE_APPS_URL;            // the publisher's app list   (/links/moreApps)
-    static inline std::string STORE_APP_PAGE;           // store page prefix for a package (/links/storeAppPage)
+    static inline std::string EMAIL_SUBJECT;           // the game's display title   (/app/title)
+    static inline std::string PACKAGE_NAME;            // store package identifier   (/app/package)
+    static inline std::string EMAIL_VERSION = "1.0.1"; // sent with the feedback mail
+    static inline std::string EMAIL_ID;                // feedback recipient         (/links/feedbackEmail)
+    static inline std::string MORE_APPS_URL;           // the publisher's app list   (/links/moreApps)
+    static inline std::string STORE_APP_PAGE;          // store page prefix for a package (/links/storeAppPage)
 
     /// Opens the store's app-details page for PACKAGE_NAME with "&hl=en".
     static void rateUsLink();

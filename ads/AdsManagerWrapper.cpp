@@ -22,7 +22,9 @@ void fillIds(std::vector<std::string>& ids, const tw::DeploymentSettings& settin
 }
 } // namespace
 
-tw::MobileAds& AdsManagerWrapper::sdk() const { return tw::MobileAds::of(engine()); }
+tw::MobileAds& AdsManagerWrapper::sdk() const {
+    return tw::MobileAds::of(engine());
+}
 
 void AdsManagerWrapper::awake() {
     if (Instance && Instance != this && Instance->alive()) {
@@ -34,7 +36,8 @@ void AdsManagerWrapper::awake() {
     if (!gameObject().transform().parent())
         engine().scene().dontDestroyOnLoad(&gameObject());
     else
-        tw::Log::warning("AdsManagerWrapper: \"" + gameObject().name() + "\" is not a root object; it will not survive scene loads");
+        tw::Log::warning("AdsManagerWrapper: \"" + gameObject().name() +
+                         "\" is not a root object; it will not survive scene loads");
 
     const tw::DeploymentSettings& settings = tw::Device::of(engine()).settings();
     if (_inter)
@@ -63,7 +66,9 @@ void AdsManagerWrapper::onDestroy() {
     BannerControl::uninstall(this);
 }
 
-void AdsManagerWrapper::update() { queue_->drain(); }
+void AdsManagerWrapper::update() {
+    queue_->drain();
+}
 
 void AdsManagerWrapper::initialize(bool agree) {
     Log("Init Called");
@@ -166,9 +171,13 @@ void AdsManagerWrapper::ShowAppOpen() {
     AdShown = true;
 }
 
-bool AdsManagerWrapper::IsInterstitialAvailable() const { return InitSucceded && _inter && _inter->IsLoaded(); }
+bool AdsManagerWrapper::IsInterstitialAvailable() const {
+    return InitSucceded && _inter && _inter->IsLoaded();
+}
 
-bool AdsManagerWrapper::IsRewardedVideoAvailable() const { return InitSucceded && _rewarded && _rewarded->IsLoaded(); }
+bool AdsManagerWrapper::IsRewardedVideoAvailable() const {
+    return InitSucceded && _rewarded && _rewarded->IsLoaded();
+}
 
 void AdsManagerWrapper::ShowRewardedInterStitialHandler(RewardAction reward) {
     RewardedInterstitial* ri = _rewardInter.get();

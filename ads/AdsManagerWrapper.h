@@ -55,10 +55,10 @@ public:
     tw::Ref<BannerAd> _rectBanner; // the medium rectangle
     tw::Ref<AppOpen> _appOpen;
     tw::Ref<RewardedInterstitial> _rewardInter;
-    tw::Ref<RewardedInterPanel> RewardPanel;  // countdown before a rewarded interstitial
+    tw::Ref<RewardedInterPanel> RewardPanel;   // countdown before a rewarded interstitial
     tw::Ref<UnlockCharacterPanel> UnlockPanel; // countdown before a rewarded video
-    bool InitSucceded = false; // the SDK is initialised and the first ads were requested
-    bool AdShown = false;      // one of our full-screen ads has just been shown (its resume is not a return)
+    bool InitSucceded = false;                 // the SDK is initialised and the first ads were requested
+    bool AdShown = false; // one of our full-screen ads has just been shown (its resume is not a return)
     std::vector<std::string> testDeviceIds;
     /// The landscape anchored adaptive banner for the full screen width, computed at creation.
     tw::AdSize adaptiveSize = tw::AdSize::banner();

@@ -5,7 +5,9 @@
 #include "platform/core/Log.h"
 #include "platform/scene/TypeRegistry.h"
 
-void BannerAd::onDestroy() { destroyView(); }
+void BannerAd::onDestroy() {
+    destroyView();
+}
 
 void BannerAd::ShowAd(tw::AdPosition position, tw::AdSize size) {
     if (AdLoading)
@@ -101,7 +103,9 @@ void BannerAd::HideAd() {
     destroyView();
 }
 
-bool BannerAd::IsShowing() const { return AdView && AdView->visible(); }
+bool BannerAd::IsShowing() const {
+    return AdView && AdView->visible();
+}
 
 void BannerAd::registerType(tw::TypeRegistry& registry) {
     registry.add<BannerAd>("BannerAd")

@@ -16,9 +16,8 @@ class TypeRegistry;
 class BannerView;
 struct AdError;
 
-template <>
-struct EnumNames<AdPosition> {
-    static constexpr std::array<const char*, 7> names{"Top",     "Bottom",     "TopLeft", "TopRight",
+template <> struct EnumNames<AdPosition> {
+    static constexpr std::array<const char*, 7> names{"Top",        "Bottom",      "TopLeft", "TopRight",
                                                       "BottomLeft", "BottomRight", "Center"};
 };
 } // namespace tw

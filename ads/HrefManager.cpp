@@ -32,7 +32,8 @@ void HrefManager::OnHrefClick(const std::string& hrefName) {
         if (d.hyperlinkName == hrefName) {
             tw::Device& device = tw::Device::of(engine());
             // An entry without an address names a link of the deployment settings.
-            std::string url = d.hyperlinkURL.empty() ? device.settings().url("/links/" + d.hyperlinkName) : d.hyperlinkURL;
+            std::string url =
+                d.hyperlinkURL.empty() ? device.settings().url("/links/" + d.hyperlinkName) : d.hyperlinkURL;
             device.openUrl(url);
             return;
         }

@@ -9,6 +9,7 @@ struct HyperLinkDetails {
     std::string hyperlinkURL;
 
     static void describe(tw::RecordFields<HyperLinkDetails>& f) {
-        f.field("hyperlinkName", &HyperLinkDetails::hyperlinkName).field("hyperlinkURL", &HyperLinkDetails::hyperlinkURL);
+        f.field("hyperlinkName", &HyperLinkDetails::hyperlinkName)
+            .field("hyperlinkURL", &HyperLinkDetails::hyperlinkURL);
     }
 };

@@ -48,7 +48,9 @@ void Interstitial::OnLoadComplete(std::shared_ptr<tw::FullScreenAd> ad, std::opt
     }
 }
 
-void Interstitial::ShowAd() { startRoutine(ShowAdRoutine()); }
+void Interstitial::ShowAd() {
+    startRoutine(ShowAdRoutine());
+}
 
 tw::Routine Interstitial::ShowAdRoutine() {
     co_await tw::waitRealtime(0.001f);

@@ -11,10 +11,7 @@ class TypeRegistry;
 enum class AdType { RectBanner = 0, Int = 1 };
 
 namespace tw {
-template <>
-struct EnumNames<AdType> {
-    static constexpr std::array<const char*, 2> names{"RectBanner", "Int"};
-};
+template <> struct EnumNames<AdType> { static constexpr std::array<const char*, 2> names{"RectBanner", "Int"}; };
 } // namespace tw
 
 class OnEventAd : public tw::Behaviour {

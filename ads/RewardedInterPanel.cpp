@@ -4,7 +4,9 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/TypeRegistry.h"
 
-void RewardedInterPanel::onEnable() { startRoutine(StartTimer()); }
+void RewardedInterPanel::onEnable() {
+    startRoutine(StartTimer());
+}
 
 tw::Routine RewardedInterPanel::StartTimer() {
     for (;;) {

@@ -4,7 +4,9 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/TypeRegistry.h"
 
-void UnlockCharacterPanel::onEnable() { startRoutine(StartTimer()); }
+void UnlockCharacterPanel::onEnable() {
+    startRoutine(StartTimer());
+}
 
 tw::Routine UnlockCharacterPanel::StartTimer() {
     for (;;) {

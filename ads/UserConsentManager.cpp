@@ -13,7 +13,9 @@ void setActive(const tw::ObjectRef& o, bool on) {
 }
 } // namespace
 
-bool UserConsentManager::firstScene() const { return engine().scenes().activeSceneIndex() == 0; }
+bool UserConsentManager::firstScene() const {
+    return engine().scenes().activeSceneIndex() == 0;
+}
 
 void UserConsentManager::start() {
     if (!firstScene()) {
@@ -43,11 +45,17 @@ void UserConsentManager::answer(bool yes) {
         startRoutine(LoadNextScene());
 }
 
-void UserConsentManager::OnClickYes() { answer(true); }
+void UserConsentManager::OnClickYes() {
+    answer(true);
+}
 
-void UserConsentManager::OnClickNo() { answer(false); }
+void UserConsentManager::OnClickNo() {
+    answer(false);
+}
 
-void UserConsentManager::ShowTerms() { setActive(TermsPanel, true); }
+void UserConsentManager::ShowTerms() {
+    setActive(TermsPanel, true);
+}
 
 tw::Routine UserConsentManager::LoadNextScene() {
     co_await tw::wait(15.0f);

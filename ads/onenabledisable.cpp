@@ -19,4 +19,6 @@ void onenabledisable::onDisable() {
     m->HideBanner();
 }
 
-void onenabledisable::registerType(tw::TypeRegistry& registry) { registry.add<onenabledisable>("onenabledisable"); }
+void onenabledisable::registerType(tw::TypeRegistry& registry) {
+    registry.add<onenabledisable>("onenabledisable");
+}

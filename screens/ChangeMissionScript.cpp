@@ -20,7 +20,9 @@ const tw::SpriteRef* entry(const std::vector<tw::SpriteRef>& list, int mission) 
 }
 } // namespace
 
-void ChangeMissionScript::clickSound() { menu::playOnce(*this, ButtonClickSound); }
+void ChangeMissionScript::clickSound() {
+    menu::playOnce(*this, ButtonClickSound);
+}
 
 void ChangeMissionScript::start() {
     engine().time().setTimeScale(1.0f);
@@ -88,9 +90,13 @@ void ChangeMissionScript::update() {
     }
 }
 
-void ChangeMissionScript::RightButtonClick() { browse(+1, false); }
+void ChangeMissionScript::RightButtonClick() {
+    browse(+1, false);
+}
 
-void ChangeMissionScript::LeftButtonCllick() { browse(-1, false); }
+void ChangeMissionScript::LeftButtonCllick() {
+    browse(-1, false);
+}
 
 void ChangeMissionScript::SelectButtonCLick() {
     clickSound();

@@ -10,7 +10,9 @@
 #include "screens/MenuHelpers.h"
 #include "screens/ScreenTap.h"
 
-void MainMenu::clickSound() { menu::playOnce(*this, ButtonClickSound); }
+void MainMenu::clickSound() {
+    menu::playOnce(*this, ButtonClickSound);
+}
 
 void MainMenu::start() {
     tw::Prefs& prefs = engine().prefs();

@@ -18,7 +18,9 @@ void showSprite(tw::GameObject* object, const tw::SpriteRef& sprite) {
         r->sprite = sprite;
 }
 
-void showSprite(const tw::ObjectRef& object, const tw::SpriteRef& sprite) { showSprite(object.get(), sprite); }
+void showSprite(const tw::ObjectRef& object, const tw::SpriteRef& sprite) {
+    showSprite(object.get(), sprite);
+}
 
 void playOnce(const tw::Behaviour& owner, const tw::AudioClipRef& clip) {
     if (clip.empty())

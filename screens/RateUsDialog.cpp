@@ -14,8 +14,12 @@ std::shared_ptr<tw::GuiSkin> buttonSkin(const char* normal, const char* pressed)
     return skin;
 }
 
-int screenW() { return tw::Engine::current().screen().width; }
-int screenH() { return tw::Engine::current().screen().height; }
+int screenW() {
+    return tw::Engine::current().screen().width;
+}
+int screenH() {
+    return tw::Engine::current().screen().height;
+}
 } // namespace
 
 RateUsDialog::RateUsDialog()
@@ -33,9 +37,13 @@ tw::Rect RateUsDialog::buttonRect(float fx, const tw::GuiSkin& skin) {
             Utils::getY(float(bg.height))};
 }
 
-tw::Rect RateUsDialog::sureButtonRect() const { return buttonRect(0.2625f, *button_sure); }
+tw::Rect RateUsDialog::sureButtonRect() const {
+    return buttonRect(0.2625f, *button_sure);
+}
 
-tw::Rect RateUsDialog::laterButtonRect() const { return buttonRect(0.5625f, *button_notNow); }
+tw::Rect RateUsDialog::laterButtonRect() const {
+    return buttonRect(0.5625f, *button_notNow);
+}
 
 void RateUsDialog::raise(const std::map<int, OnClickEvent>& event) {
     auto handlers = event; // a handler may unsubscribe itself
@@ -62,11 +70,15 @@ int RateUsDialog::subscribeSure(OnClickEvent handler) {
     return nextId_;
 }
 
-void RateUsDialog::unsubscribeSure(int id) { RateUs_Button_Sure_OnClick.erase(id); }
+void RateUsDialog::unsubscribeSure(int id) {
+    RateUs_Button_Sure_OnClick.erase(id);
+}
 
 int RateUsDialog::subscribeLater(OnClickEvent handler) {
     RateUs_Button_Later_OnClick[++nextId_] = std::move(handler);
     return nextId_;
 }
 
-void RateUsDialog::unsubscribeLater(int id) { RateUs_Button_Later_OnClick.erase(id); }
+void RateUsDialog::unsubscribeLater(int id) {
+    RateUs_Button_Later_OnClick.erase(id);
+}

@@ -9,6 +9,8 @@ enum class AdFormat { Banner, Interstitial, Rewarded, RewardedInterstitial, AppO
 const char* adFormatName(AdFormat format);
 
 /// Formats that cover the whole screen (and so send the app to the background while up).
-inline bool isFullScreen(AdFormat format) { return format != AdFormat::Banner; }
+inline bool isFullScreen(AdFormat format) {
+    return format != AdFormat::Banner;
+}
 
 } // namespace tw

@@ -33,7 +33,8 @@ struct Reader {
             fail(ptr, "expected a number, got " + j.dump());
         double v = j.get<double>();
         if (v < min || v > max)
-            fail(ptr, "expected a number from " + std::to_string(min) + " to " + std::to_string(max) + ", got " + j.dump());
+            fail(ptr,
+                 "expected a number from " + std::to_string(min) + " to " + std::to_string(max) + ", got " + j.dump());
         return v;
     }
     std::string text(const json& j, const std::string& ptr) const {
@@ -54,9 +55,12 @@ struct Reader {
 };
 
 int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 
@@ -89,8 +93,9 @@ bool parseFormat(const std::string& s, AdFormat& out) {
 AdNetworkConfig AdNetworkConfig::parse(const json& doc, const std::string& file) {
     Reader r{file};
     AdNetworkConfig c;
-    r.keys(doc, "", {"initLatencySeconds", "loadLatencySeconds", "fill", "failingUnits", "adapters", "rewardedSeconds",
-                     "seed", "creatives"});
+    r.keys(doc, "",
+           {"initLatencySeconds", "loadLatencySeconds", "fill", "failingUnits", "adapters", "rewardedSeconds", "seed",
+            "creatives"});
     if (doc.contains("initLatencySeconds"))
         c.initLatencySeconds = r.number(doc["initLatencySeconds"], "/initLatencySeconds", 0, 60);
     if (doc.contains("loadLatencySeconds"))
@@ -146,7 +151,8 @@ AdNetworkConfig AdNetworkConfig::parse(const json& doc, const std::string& file)
                     AdFormat fmt;
                     if (!parseFormat(r.text(f[k], fp), fmt))
                         r.fail(fp, "expected one of \"banner\" \"interstitial\" \"rewarded\" \"rewardedInterstitial\" "
-                                   "\"appOpen\", got " + f[k].dump());
+                                   "\"appOpen\", got " +
+                                       f[k].dump());
                     h.formats.push_back(fmt);
                 }
             }

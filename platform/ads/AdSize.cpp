@@ -11,7 +11,9 @@ AdSize AdSize::anchoredAdaptiveLandscape(int widthDp) {
     return {w, h, Kind::AnchoredAdaptive};
 }
 
-float AdSize::pixelsPerDp(int screenHeight) { return std::max(1, screenHeight) / kScreenHeightDp; }
+float AdSize::pixelsPerDp(int screenHeight) {
+    return std::max(1, screenHeight) / kScreenHeightDp;
+}
 
 glm::vec2 AdSize::toPixels(int screenWidth, int screenHeight) const {
     float s = pixelsPerDp(screenHeight);

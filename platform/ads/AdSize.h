@@ -7,8 +7,8 @@ namespace tw {
 /// landscape is about 360 dp tall; AdSize::toPixels() maps dp onto the actual screen with that ratio.
 struct AdSize {
     enum class Kind { Fixed, SmartBanner, AnchoredAdaptive };
-    int width = 320;  // dp; for a smart banner the full screen width
-    int height = 50;  // dp
+    int width = 320; // dp; for a smart banner the full screen width
+    int height = 50; // dp
     Kind kind = Kind::Fixed;
 
     static constexpr float kScreenHeightDp = 360.0f; // landscape phone height that 1 dp is measured against

@@ -7,7 +7,9 @@
 
 namespace tw {
 
-AdWorker::AdWorker() { thread_ = std::thread([this] { loop(); }); }
+AdWorker::AdWorker() {
+    thread_ = std::thread([this] { loop(); });
+}
 
 AdWorker::~AdWorker() {
     {
@@ -54,8 +56,8 @@ void AdWorker::loop() {
             return;
         auto next = tasks_.end();
         for (auto it = tasks_.begin(); it != tasks_.end(); ++it)
-            if (it->due <= now_ + kDueSlack && (next == tasks_.end() || it->due < next->due ||
-                                    (it->due == next->due && it->order < next->order)))
+            if (it->due <= now_ + kDueSlack &&
+                (next == tasks_.end() || it->due < next->due || (it->due == next->due && it->order < next->order)))
                 next = it;
         Task task = std::move(*next);
         tasks_.erase(next);

@@ -10,9 +10,13 @@ FullScreenAd::FullScreenAd(std::weak_ptr<LocalAdNetwork> network, AdFormat forma
     : network_(std::move(network)), format_(format), unitId_(std::move(unitId)), creative_(std::move(creative)),
       personalised_(personalised) {}
 
-bool FullScreenAd::show() { return begin(nullptr); }
+bool FullScreenAd::show() {
+    return begin(nullptr);
+}
 
-bool FullScreenAd::show(std::function<void(const AdReward&)> onEarned) { return begin(std::move(onEarned)); }
+bool FullScreenAd::show(std::function<void(const AdReward&)> onEarned) {
+    return begin(std::move(onEarned));
+}
 
 bool FullScreenAd::begin(std::function<void(const AdReward&)> onEarned) {
     auto network = network_.lock();

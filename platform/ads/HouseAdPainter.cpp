@@ -14,7 +14,9 @@ namespace tw {
 
 namespace {
 
-Color shade(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+Color shade(Color c, float f) {
+    return {c.r * f, c.g * f, c.b * f, c.a};
+}
 
 GuiStyle textStyle(int size, bool bold, TextAnchor align, Color color) {
     GuiStyle s;
@@ -28,7 +30,9 @@ GuiStyle textStyle(int size, bool bold, TextAnchor align, Color color) {
     return s;
 }
 
-void fill(const Rect& r, Color c) { Gui::drawTexture(r, Texture::find("white"), c); }
+void fill(const Rect& r, Color c) {
+    Gui::drawTexture(r, Texture::find("white"), c);
+}
 
 void paintBanner(const BannerView& view, int w, int h) {
     glm::vec4 g = adRectangle(view.size(), view.position(), w, h);
@@ -40,7 +44,8 @@ void paintBanner(const BannerView& view, int w, int h) {
     bool tall = r.height > r.width * 0.5f; // a medium rectangle: text stacked, action below
     Color white = Color::white();
     fill({r.x + 4, r.y + 4, unit * 0.35f, unit * 0.18f}, shade(c.color, 0.4f));
-    Gui::label({r.x + 5, r.y + 4, unit * 0.35f, unit * 0.18f}, "Ad", textStyle(int(unit * 0.12f), true, TextAnchor::MiddleCenter, white));
+    Gui::label({r.x + 5, r.y + 4, unit * 0.35f, unit * 0.18f}, "Ad",
+               textStyle(int(unit * 0.12f), true, TextAnchor::MiddleCenter, white));
     if (tall) {
         Gui::label({r.x + 10, r.y + r.height * 0.12f, r.width - 20, r.height * 0.25f}, c.title,
                    textStyle(int(r.height * 0.1f), true, TextAnchor::MiddleCenter, white));
@@ -60,7 +65,8 @@ void paintBanner(const BannerView& view, int w, int h) {
     }
 }
 
-void paintFullScreen(const LocalAdNetwork::Presentation& p, double watched, float rewardedSeconds, Rect close, int w, int h) {
+void paintFullScreen(const LocalAdNetwork::Presentation& p, double watched, float rewardedSeconds, Rect close, int w,
+                     int h) {
     const HouseAdCreative& c = p.ad->creative();
     float W = float(w), H = float(h);
     fill({0, 0, W, H}, shade(c.color, 0.35f));
@@ -68,20 +74,26 @@ void paintFullScreen(const LocalAdNetwork::Presentation& p, double watched, floa
     Color white = Color::white();
     AdFormat f = p.ad->format();
     bool rewarded = f == AdFormat::Rewarded || f == AdFormat::RewardedInterstitial;
-    Gui::label({W * 0.1f, H * 0.14f, W * 0.8f, H * 0.16f}, c.title, textStyle(int(H * 0.08f), true, TextAnchor::MiddleCenter, white));
+    Gui::label({W * 0.1f, H * 0.14f, W * 0.8f, H * 0.16f}, c.title,
+               textStyle(int(H * 0.08f), true, TextAnchor::MiddleCenter, white));
     if (rewarded) {
         // The "video": a screen with a moving wave and the time left.
         Rect screen{W * 0.2f, H * 0.32f, W * 0.6f, H * 0.3f};
         fill(screen, shade(c.color, 0.25f));
         float phase = float(std::fmod(watched, 1.0)) * screen.width;
-        fill({screen.x + phase * 0.9f, screen.y + screen.height * 0.45f, screen.width * 0.1f, screen.height * 0.1f}, white);
+        fill({screen.x + phase * 0.9f, screen.y + screen.height * 0.45f, screen.width * 0.1f, screen.height * 0.1f},
+             white);
         float done = rewardedSeconds > 0 ? std::clamp(float(watched) / rewardedSeconds, 0.0f, 1.0f) : 1.0f;
         fill({screen.x, screen.yMax() + H * 0.02f, screen.width, H * 0.025f}, shade(c.color, 0.5f));
         fill({screen.x, screen.yMax() + H * 0.02f, screen.width * done, H * 0.025f}, white);
-        std::string line = done >= 1.0f ? "Reward earned" : "Reward in " + std::to_string(int(std::ceil(rewardedSeconds - watched))) + " s";
-        Gui::label({W * 0.1f, H * 0.68f, W * 0.8f, H * 0.06f}, line, textStyle(int(H * 0.04f), false, TextAnchor::MiddleCenter, white));
+        std::string line = done >= 1.0f
+                               ? "Reward earned"
+                               : "Reward in " + std::to_string(int(std::ceil(rewardedSeconds - watched))) + " s";
+        Gui::label({W * 0.1f, H * 0.68f, W * 0.8f, H * 0.06f}, line,
+                   textStyle(int(H * 0.04f), false, TextAnchor::MiddleCenter, white));
     } else {
-        Gui::label({W * 0.15f, H * 0.36f, W * 0.7f, H * 0.2f}, c.text, textStyle(int(H * 0.05f), false, TextAnchor::MiddleCenter, white));
+        Gui::label({W * 0.15f, H * 0.36f, W * 0.7f, H * 0.2f}, c.text,
+                   textStyle(int(H * 0.05f), false, TextAnchor::MiddleCenter, white));
     }
     Rect b{W * 0.35f, H * 0.76f, W * 0.3f, H * 0.1f};
     fill(b, white);

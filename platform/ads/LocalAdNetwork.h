@@ -50,7 +50,8 @@ public:
 
     void initialize(InitDone done);
     void requestFullScreen(AdFormat format, const std::string& unitId, const AdRequest& request, LoadDone done);
-    void requestBanner(const std::shared_ptr<BannerView>& view, unsigned long long generation, const AdRequest& request);
+    void requestBanner(const std::shared_ptr<BannerView>& view, unsigned long long generation,
+                       const AdRequest& request);
 
     // Full-screen presentation (main thread).
     struct Presentation {

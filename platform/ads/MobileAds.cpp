@@ -40,15 +40,19 @@ AdNetworkConfig loadConfig(const Engine& engine) {
 
 std::string sizeName(const AdSize& s) {
     switch (s.kind) {
-    case AdSize::Kind::SmartBanner: return "smart";
-    case AdSize::Kind::AnchoredAdaptive: return "adaptive";
-    case AdSize::Kind::Fixed: break;
+    case AdSize::Kind::SmartBanner:
+        return "smart";
+    case AdSize::Kind::AnchoredAdaptive:
+        return "adaptive";
+    case AdSize::Kind::Fixed:
+        break;
     }
     return std::to_string(s.width) + "x" + std::to_string(s.height);
 }
 } // namespace
 
-MobileAds::MobileAds(Engine& engine) : engine_(&engine), network_(std::make_shared<LocalAdNetwork>(loadConfig(engine))) {
+MobileAds::MobileAds(Engine& engine)
+    : engine_(&engine), network_(std::make_shared<LocalAdNetwork>(loadConfig(engine))) {
     AdNetworkGlobals::close = false;
     AdNetworkGlobals::showing.clear();
     AdNetworkGlobals::watched = 0.0f;
@@ -148,7 +152,8 @@ void MobileAds::step() {
         engine_->setSuspended(false);
         Device::of(*engine_).enterForeground(0.0);
         break;
-    case LocalAdNetwork::Transition::None: break;
+    case LocalAdNetwork::Transition::None:
+        break;
     }
     network_->worker().advanceTo(now);
     publishState();
@@ -169,9 +174,13 @@ void MobileAds::publishState() {
     AdNetworkGlobals::consent = c ? (*c ? 1 : 0) : -1;
 }
 
-void MobileAds::frameEnd() { step(); }
+void MobileAds::frameEnd() {
+    step();
+}
 
-void MobileAds::suspendedFrame() { step(); }
+void MobileAds::suspendedFrame() {
+    step();
+}
 
 // Whichever order the services were added in, one of the two hooks falls inside the GUI pass.
 void MobileAds::guiBegin() {
@@ -179,7 +188,9 @@ void MobileAds::guiBegin() {
     paint();
 }
 
-void MobileAds::guiEnd() { paint(); }
+void MobileAds::guiEnd() {
+    paint();
+}
 
 void MobileAds::paint() {
     long long frame = engine_->time().frameCount();

@@ -9,7 +9,8 @@
 
 namespace tw {
 
-DeploymentSettings::DeploymentSettings(nlohmann::json doc, std::string file) : doc_(std::move(doc)), file_(std::move(file)) {
+DeploymentSettings::DeploymentSettings(nlohmann::json doc, std::string file)
+    : doc_(std::move(doc)), file_(std::move(file)) {
     if (!doc_.is_object())
         throw DataError(file_, "expected a JSON object of deployment settings");
 }
@@ -44,7 +45,9 @@ void DeploymentSettings::complain(std::string_view pointer, const std::string& p
     Log::error(file_ + ":" + std::string(pointer) + ": " + problem);
 }
 
-bool DeploymentSettings::has(std::string_view pointer) const { return find(pointer) != nullptr; }
+bool DeploymentSettings::has(std::string_view pointer) const {
+    return find(pointer) != nullptr;
+}
 
 std::string DeploymentSettings::text(std::string_view pointer, const std::string& fallback) const {
     const nlohmann::json* v = find(pointer);

@@ -67,7 +67,9 @@ bool Device::openUrl(std::string_view url) {
     return true;
 }
 
-bool Device::composeMail(const MailDraft& draft) { return openUrl(mailtoAddress(draft)); }
+bool Device::composeMail(const MailDraft& draft) {
+    return openUrl(mailtoAddress(draft));
+}
 
 NetworkReachability Device::networkReachability() const {
     NetworkReachability r;
@@ -78,11 +80,14 @@ NetworkReachability Device::networkReachability() const {
     return probeNetworkReachability();
 }
 
-void Device::quit() { engine_->requestQuit(); }
+void Device::quit() {
+    engine_->requestQuit();
+}
 
 std::chrono::system_clock::time_point Device::utcNow() const {
     double s = engine_->time().realtimeSinceStartup() + awaySeconds_;
-    return startUtc_ + std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(s));
+    return startUtc_ +
+           std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(s));
 }
 
 void Device::enterBackground() {

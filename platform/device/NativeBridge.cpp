@@ -19,7 +19,9 @@ void NativeBridge::defineStatic(const std::string& className, const std::string&
     classes_[className][field] = std::move(object);
 }
 
-bool NativeBridge::hasClass(std::string_view className) const { return classes_.find(className) != classes_.end(); }
+bool NativeBridge::hasClass(std::string_view className) const {
+    return classes_.find(className) != classes_.end();
+}
 
 std::shared_ptr<NativeObject> NativeBridge::getStatic(std::string_view className, std::string_view field) const {
     auto c = classes_.find(className);

@@ -54,12 +54,11 @@ TEST_F(LinksTest, StoreMoreAppsFeedbackAndPrivacyComeFromTheDeploymentSettings) 
     scene().find("Privacy")->getComponent<ConsentAvailability>()->PrivacyStatusChange();
     EXPECT_TRUE(log.contains("To Load"));
     EXPECT_EQ(opened->opened(),
-              (std::vector<std::string>{
-                  "https://play.google.com/store/apps/details?id=com.tidewatch.game&hl=en",
-                  "https://play.google.com/store/apps/developer?id=Tidewatch+Games",
-                  "mailto:feedback@tidewatch.example.com?subject=Tidewatch"
-                  "&body=Package%3A%20com.tidewatch.game%0D%0AVersion%3A%201.0.1%0D%0A%0D%0A",
-                  "https://tidewatch.example.com/privacy"}));
+              (std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.tidewatch.game&hl=en",
+                                        "https://play.google.com/store/apps/developer?id=Tidewatch+Games",
+                                        "mailto:feedback@tidewatch.example.com?subject=Tidewatch"
+                                        "&body=Package%3A%20com.tidewatch.game%0D%0AVersion%3A%201.0.1%0D%0A%0D%0A",
+                                        "https://tidewatch.example.com/privacy"}));
 }
 
 } // namespace

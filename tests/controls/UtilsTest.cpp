@@ -37,7 +37,8 @@ TEST_F(UtilsTest, MultiresObjectStretchesScaleXAndPositionXByTheAspectRatio) {
         int w, h;
         float factor;
     };
-    const Case cases[] = {{960, 640, 1.0f}, {1920, 1080, 32.0f / 27.0f}, {1280, 720, 32.0f / 27.0f}, {800, 480, 10.0f / 9.0f}};
+    const Case cases[] = {
+        {960, 640, 1.0f}, {1920, 1080, 32.0f / 27.0f}, {1280, 720, 32.0f / 27.0f}, {800, 480, 10.0f / 9.0f}};
     for (const Case& c : cases) {
         screen(c.w, c.h);
         for (float x : {0.0f, 2.5f, -2.5f}) {
@@ -85,7 +86,8 @@ TEST_F(UtilsTest, BackKeyAndInternetState) {
         NetworkReachability state;
         bool connected;
     };
-    for (Case c : {Case{NetworkReachability::NotReachable, false}, Case{NetworkReachability::ReachableViaCarrierDataNetwork, true},
+    for (Case c : {Case{NetworkReachability::NotReachable, false},
+                   Case{NetworkReachability::ReachableViaCarrierDataNetwork, true},
                    Case{NetworkReachability::ReachableViaLocalAreaNetwork, true}}) {
         Device::of(engine()).overrideNetworkReachability(c.state);
         EXPECT_EQ(Utils::isInternetConnected(), c.connected);

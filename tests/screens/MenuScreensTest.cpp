@@ -118,7 +118,8 @@ TEST_F(MenuScreensTest, PlayAndMoreAppsAreFoundByTagAndTheBackKeyDoesNothing) {
 
     tap("MoreApps");
     EXPECT_EQ(picture("MoreApps"), "ui_btn_more_apps_pressed");
-    EXPECT_EQ(opened->opened(), std::vector<std::string>{"https://play.google.com/store/apps/developer?id=Tidewatch+Games"});
+    EXPECT_EQ(opened->opened(),
+              std::vector<std::string>{"https://play.google.com/store/apps/developer?id=Tidewatch+Games"});
     tap("PlayButton");
     EXPECT_EQ(engine().scenes().activeSceneName(), "LevelSelectionNew");
 }

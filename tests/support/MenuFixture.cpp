@@ -6,8 +6,8 @@
 #include "ads/AdsRegistration.h"
 #include "ads/AppOpen.h"
 #include "controls/ControlsRegistration.h"
-#include "core/RegisterCore.h"
 #include "core/Constants.h"
+#include "core/RegisterCore.h"
 #include "platform/ads/MobileAds.h"
 #include "platform/app/AutomationTarget.h"
 #include "platform/audio/Audio.h"
@@ -44,7 +44,9 @@ MenuFixture::MenuFixture() : opened(std::make_shared<RecordingUrlLauncher>()) {
     registerScreens(r);
 }
 
-MenuFixture::~MenuFixture() { Constants::restoreInitialValues(); }
+MenuFixture::~MenuFixture() {
+    Constants::restoreInitialValues();
+}
 
 void MenuFixture::build(const std::string& json, const std::string& file) {
     SceneLoader loader(engine());
@@ -92,8 +94,12 @@ void MenuFixture::open(const std::string& sceneName) {
     step();
 }
 
-MobileAds& MenuFixture::sdk() { return MobileAds::of(engine()); }
+MobileAds& MenuFixture::sdk() {
+    return MobileAds::of(engine());
+}
 
-LocalAdNetwork& MenuFixture::network() { return sdk().network(); }
+LocalAdNetwork& MenuFixture::network() {
+    return sdk().network();
+}
 
 } // namespace tw::test

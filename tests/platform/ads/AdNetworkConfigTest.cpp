@@ -60,7 +60,8 @@ TEST(AdSizeTest, SizesAndRectanglesOnALandscapeScreen) {
     EXPECT_EQ(AdSize::anchoredAdaptiveLandscape(4000).height, 90);
     EXPECT_EQ(AdSize::smartBanner().toPixels(1280, 720), glm::vec2(1280, 64));
     EXPECT_EQ(adRectangle(AdSize::banner(), AdPosition::Top, 1280, 720), glm::vec4(320, 0, 640, 100));
-    EXPECT_EQ(adRectangle(AdSize::mediumRectangle(), AdPosition::BottomRight, 1280, 720), glm::vec4(680, 220, 600, 500));
+    EXPECT_EQ(adRectangle(AdSize::mediumRectangle(), AdPosition::BottomRight, 1280, 720),
+              glm::vec4(680, 220, 600, 500));
     EXPECT_EQ(adRectangle(AdSize::mediumRectangle(), AdPosition::BottomLeft, 1280, 720), glm::vec4(0, 220, 600, 500));
 }
 

@@ -131,7 +131,8 @@ TEST_F(MobileAdsTest, ConsentFlagDecidesPersonalisedOrGeneralHouseAds) {
         ASSERT_TRUE(ad);
         EXPECT_EQ(ad->creative().title, c.title);
         EXPECT_EQ(ad->personalised(), c.personalised);
-        EXPECT_TRUE(log.contains(c.personalised ? "\" personalised for unit good" : "\" non-personalised for unit good"))
+        EXPECT_TRUE(
+            log.contains(c.personalised ? "\" personalised for unit good" : "\" non-personalised for unit good"))
             << log.lines().front();
     }
 }
