@@ -13,6 +13,7 @@
 #include "platform/scene/Engine.h"
 #include "screens/ScreensRegistration.h"
 #include "vehicles/RegisterVehicles.h"
+#include "weapons/RegisterWeapons.h"
 #include "wildlife/RegisterWildlife.h"
 
 namespace tw {
@@ -41,6 +42,7 @@ void registerGame(Engine& engine, GameHooks& hooks, bool headless) {
     registerVehicles(registry);
     registerWildlife(registry);
     registerEnemies(registry);
+    registerWeapons(registry);
     registerControls(registry);
     registerAds(registry);
     registerScreens(registry);

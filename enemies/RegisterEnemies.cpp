@@ -2,6 +2,7 @@
 
 #include "core/Timer.h"
 #include "enemies/BoatEnemyAIscript.h"
+#include "enemies/DamageManagerHeli.h"
 #include "enemies/EnemyBackgroundSound.h"
 #include "enemies/EnemyDamageManager.h"
 #include "enemies/EnemyFireSound.h"
@@ -56,6 +57,7 @@ void registerEnemies(tw::TypeRegistry& registry) {
     registry.add<EnemyDamageManager>("EnemyDamageManager")
         .field("HP", &EnemyDamageManager::HP)
         .message("ApplyDamage", &EnemyDamageManager::ApplyDamage);
+    DamageManagerHeli::registerType(registry);
     registry.add<EnemyFireSound>("EnemyFireSound").field("Target", &EnemyFireSound::Target);
     registry.add<IslandEnemySoldierAI>("IslandEnemySoldierAI");
     registry.add<EnemyBackgroundSound>("EnemyBackgroundSound")

@@ -1,0 +1,202 @@
+#include "WeaponFixture.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "core/Constants.h"
+#include "core/EventBroadcaster.h"
+#include "core/RegisterCore.h"
+#include "enemies/BoatEnemyAIscript.h"
+#include "enemies/NavmeshAgentScript.h"
+#include "enemies/RegisterEnemies.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Random.h"
+#include "platform/data/PrefabLibrary.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsSetup.h"
+#include "platform/render/Animation.h"
+#include "platform/render/AnimationLibrary.h"
+#include "platform/render/Render.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/TypeRegistry.h"
+#include "vehicles/PathWay.h"
+#include "vehicles/RegisterVehicles.h"
+#include "weapons/GunFireScriptSniper.h"
+#include "weapons/PoliceBoatSelection.h"
+#include "weapons/RegisterWeapons.h"
+#include "wildlife/RegisterWildlife.h"
+#include "wildlife/Way_Points.h"
+
+namespace weapontest {
+namespace {
+
+// Notes the sound effects a weapon asks "SoundManager" for.
+class SoundManagerStandIn : public tw::Behaviour {
+public:
+    std::function<void(const std::string&)> noteFn;
+    void Sniper_Gun_Firing() { noteFn("Sniper_Gun_Firing"); }
+    void Machine_Gun_Firing() { noteFn("Machine_Gun_Firing"); }
+    void Missile_Launch() { noteFn("Missile_Launch"); }
+    void Play_Blast_Sound() { noteFn("Play_Blast_Sound"); }
+};
+
+// Notes the messages a mission's level controller gets from the weapons and the soldiers.
+class GameControllerStandIn : public tw::Behaviour {
+public:
+    std::function<void(const std::string&)> noteFn;
+    void ShowHUDLayer() { noteFn("ShowHUDLayer"); }
+    void HideHUDLayer() { noteFn("HideHUDLayer"); }
+    void OnBlastCamera() { noteFn("OnBlastCamera"); }
+};
+
+} // namespace
+
+WeaponFixture::WeaponFixture() {
+    Constants::restoreInitialValues();
+    Constants::playerHealth = Constants::playerTotalHealth;
+    tw::Random::global().setSeed(20261223);
+
+    tw::TypeRegistry& r = engine().registry();
+    tw::registerAudio(r);
+    tw::installAudio(engine(), /*headless=*/true);
+    tw::registerRender(r);
+    tw::installRender(engine());
+    tw::registerRenderAnimation(r);
+    tw::AnimationLibrary::of(engine());
+    tw::installPhysics(engine());
+    registerCore(r);
+    registerVehicles(r);
+    registerWildlife(r);
+    registerEnemies(r);
+    registerWeapons(r);
+    using S = SoundManagerStandIn;
+    r.add<S>("SoundManagerStandIn")
+        .message("Sniper_Gun_Firing", &S::Sniper_Gun_Firing)
+        .message("Machine_Gun_Firing", &S::Machine_Gun_Firing)
+        .message("Missile_Launch", &S::Missile_Launch)
+        .message("Play_Blast_Sound", &S::Play_Blast_Sound);
+    using G = GameControllerStandIn;
+    r.add<G>("GameControllerStandIn")
+        .message("ShowHUDLayer", &G::ShowHUDLayer)
+        .message("HideHUDLayer", &G::HideHUDLayer)
+        .message("OnBlastCamera", &G::OnBlastCamera);
+
+    auto noteFn = [this](const std::string& e) { note(e); };
+    tw::GameObject* ground = scene().createObject("Ground");
+    ground->transform().setPosition({0, -0.5f, 0});
+    ground->addComponent<tw::BoxCollider>()->size = {4000, 1, 4000};
+    scene().createObject("Player")->transform().setPosition({0, 0, -5000});
+    tw::GameObject* cam = scene().createObject("MainCamera");
+    cam->setTag("MainCamera");
+    cam->transform().setPosition({0, 1.5f, 0});
+    cam->addComponent<tw::Camera>()->farClipPlane = 5000.0f;
+    scene().createObject("Broadcaster")->addComponent<EventBroadcaster>();
+    scene().createObject("SoundManager")->addComponent<SoundManagerStandIn>()->noteFn = noteFn;
+    scene().createObject("GameController")->addComponent<GameControllerStandIn>()->noteFn = noteFn;
+    scene().createObject("PoliceCar")->addComponent<PoliceBoatSelection>();
+
+    EventBroadcaster::EnemySoldierDestroyedByHeadShotEventMsg.subscribe({*this, &WeaponFixture::onHeadShot});
+    EventBroadcaster::EnemySoldierDestroyedEventMsg.subscribe({*this, &WeaponFixture::onSoldier});
+    EventBroadcaster::HeliDestrotyedEventMsg.subscribe({*this, &WeaponFixture::onHeli});
+    EventBroadcaster::ObjectDestroyedEventMsg.subscribe({*this, &WeaponFixture::onObject});
+}
+
+WeaponFixture::~WeaponFixture() {
+    // The hub's lists outlive scenes and tests.
+    EventBroadcaster::EnemySoldierDestroyedByHeadShotEventMsg.unsubscribe({*this, &WeaponFixture::onHeadShot});
+    EventBroadcaster::EnemySoldierDestroyedEventMsg.unsubscribe({*this, &WeaponFixture::onSoldier});
+    EventBroadcaster::HeliDestrotyedEventMsg.unsubscribe({*this, &WeaponFixture::onHeli});
+    EventBroadcaster::ObjectDestroyedEventMsg.unsubscribe({*this, &WeaponFixture::onObject});
+    Constants::restoreInitialValues();
+}
+
+tw::GameObject& WeaponFixture::player() { return *scene().find("Player"); }
+
+tw::Camera& WeaponFixture::mainCamera() { return *scene().find("MainCamera")->getComponent<tw::Camera>(); }
+
+void WeaponFixture::aimAt(const glm::vec3& point) { mainCamera().transform().lookAt(point); }
+
+PoliceBoatSelection& WeaponFixture::policeCar() {
+    return *scene().find("PoliceCar")->getComponent<PoliceBoatSelection>();
+}
+
+tw::ObjectRef WeaponFixture::prefab(const std::string& name) { return tw::ObjectRef(&engine().prefabs().get(name)); }
+
+tw::GameObject& WeaponFixture::spawn(const std::string& prefabName, const glm::vec3& position) {
+    return *scene().instantiate(engine().prefabs().get(prefabName), position, glm::quat(1, 0, 0, 0));
+}
+
+NavmeshAgentScript& WeaponFixture::islandSoldier(const glm::vec3& feet) {
+    auto* s = spawn("IslandEnemy", feet).getComponent<NavmeshAgentScript>();
+    s->Target.reset(&player());
+    s->ismoving = false;
+    return *s;
+}
+
+BoatEnemyAIscript& WeaponFixture::boatSoldier(const glm::vec3& position) {
+    tw::GameObject& boat = spawn("EnemyBoat", position);
+    tw::GameObject* path = scene().createObject("Path");
+    for (float x : {-20.0f, -200.0f}) {
+        tw::GameObject* node = scene().createObject("Node", &path->transform());
+        node->transform().setPosition(position + glm::vec3(x, 0, 0));
+    }
+    auto* way = path->addComponent<PathWay>(); // takes its children as nodes when it wakes
+    auto* follower = boat.getComponent<Way_Points>();
+    follower->path.reset(way);
+    follower->objectToMoveTowards = way->nodes.front();
+    auto* soldier = boat.getComponentInChildren<BoatEnemyAIscript>();
+    soldier->Target.reset(&player());
+    return *soldier;
+}
+
+GunFireScriptSniper& WeaponFixture::rifle() {
+    tw::GameObject* o = scene().createObject("SniperGun", &mainCamera().transform());
+    o->transform().setLocalPosition({0.2f, -0.2f, 0.5f});
+    tw::GameObject* muzzle = scene().createObject("SniperGunSpawner", &o->transform());
+    muzzle->transform().setLocalPosition({0, 0, 0.6f});
+    auto* g = o->addComponent<GunFireScriptSniper>();
+    g->prefab_timer = prefab("Timer");
+    g->HolesPrefab = prefab("BulletHole");
+    g->HolesPrefab1 = prefab("BulletDust");
+    g->BulletPrefab = prefab("SniperBullet");
+    g->BloodSplat = prefab("BloodSplat");
+    g->BlastEffect = prefab("Blast");
+    g->SniperGunSpawner.reset(muzzle);
+    g->SniperviewImage.reset(scene().createObject("SniperviewImage"));
+    g->ZoomView.reset(scene().createObject("ZoomView"));
+    return *g;
+}
+
+void WeaponFixture::stepGameSeconds(double seconds) {
+    const double end = engine().time().time() + seconds - 1e-6;
+    while (engine().time().time() < end)
+        step();
+}
+
+int WeaponFixture::countNamed(const std::string& name) const {
+    int n = 0;
+    for (const auto& o : engine_->scene().objects())
+        n += o->name() == name && !o->destroyPending();
+    return n;
+}
+
+tw::GameObject* WeaponFixture::findNamed(const std::string& name) const {
+    for (const auto& o : engine_->scene().objects())
+        if (o->name() == name && !o->destroyPending())
+            return o.get();
+    return nullptr;
+}
+
+float WeaponFixture::timeScale() { return engine().time().timeScale(); }
+
+int WeaponFixture::count(const std::string& entry) const {
+    return int(std::count(journal.begin(), journal.end(), entry));
+}
+
+void WeaponFixture::note(const std::string& entry) {
+    journal.push_back(entry);
+    times[entry].push_back(engine_->time().time());
+}
+
+} // namespace weapontest

@@ -1,0 +1,73 @@
+#pragma once
+// A headless mission corner for the player's weapons: physics, clips, particles, the core, enemy,
+// path and weapon types, flat ground ("Ground", untagged scenery), the player's post "Player" far away
+// (so soldiers stand until alerted), the scope camera "MainCamera" (tagged so) at (0, 1.5, 0) looking
+// along +z, "PoliceCar" with its PoliceBoatSelection, the real event hub on "Broadcaster", and stand-ins
+// for "SoundManager" and "GameController" that note what they are sent. Soldiers, drums, bullets and
+// effects are the game's own prefabs.
+//
+// One journal holds, in order: the sound messages ("Sniper_Gun_Firing" ...), the messages to
+// "GameController" ("ShowHUDLayer", "HideHUDLayer", "OnBlastCamera"), and the raised hub lists
+// ("headshot", "soldier", "heli", "object").
+#include <map>
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "platform/scene/Ref.h"
+#include "support/EngineFixture.h"
+
+class NavmeshAgentScript;
+class BoatEnemyAIscript;
+class GunFireScriptSniper;
+class PoliceBoatSelection;
+namespace tw {
+class Camera;
+}
+
+namespace weapontest {
+
+class WeaponFixture : public tw::test::EngineFixture {
+protected:
+    WeaponFixture();
+    ~WeaponFixture() override;
+
+    tw::GameObject& player();
+    tw::Camera& mainCamera();
+    /// Turns the main camera to look at `point`.
+    void aimAt(const glm::vec3& point);
+    PoliceBoatSelection& policeCar();
+    /// A prefab template, as a scene file names it ({"prefab": name}).
+    tw::ObjectRef prefab(const std::string& name);
+    tw::GameObject& spawn(const std::string& prefabName, const glm::vec3& position);
+
+    /// An island soldier from its prefab, standing at `feet`, aimed at "Player".
+    NavmeshAgentScript& islandSoldier(const glm::vec3& feet);
+    /// An enemy boat from its prefab at `position`, sailing a short straight path toward -x; its soldier.
+    BoatEnemyAIscript& boatSoldier(const glm::vec3& position);
+    /// The rifle "SniperGun" with the game's templates, its muzzle "SniperGunSpawner" just below the scope
+    /// camera, overlay "SniperviewImage" and "ZoomView".
+    GunFireScriptSniper& rifle();
+
+    /// Steps frames of 1/60 s of real time until `seconds` of game (scaled) time have passed.
+    void stepGameSeconds(double seconds);
+    /// Live objects of this name (not waiting for removal).
+    int countNamed(const std::string& name) const;
+    tw::GameObject* findNamed(const std::string& name) const;
+    float timeScale();
+
+    std::vector<std::string> journal;
+    /// Game time of each journal entry, by entry.
+    std::map<std::string, std::vector<double>> times;
+    int count(const std::string& entry) const;
+    void note(const std::string& entry);
+
+private:
+    void onHeadShot() { note("headshot"); }
+    void onSoldier() { note("soldier"); }
+    void onHeli() { note("heli"); }
+    void onObject() { note("object"); }
+};
+
+} // namespace weapontest
