@@ -210,17 +210,20 @@ void GlRenderer::drawSky(const CameraView& v, const SceneLighting& l) {
     skyProgram_.set("uSunDir", l.sunDirection);
     skyProgram_.set("uSunColor", l.sunColor);
     skyProgram_.set("uSunDisc", v.orthographic ? 0.0f : env.sunDisc);
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
     ++stats_.drawCalls;
     stats_.triangles += 1;
 }
 
-void GlRenderer::drawInstances(const Mesh& mesh, const Material& m, RenderService& render, const MeshInstance* inst,
-                               size_t count, float time) {
+void GlRenderer::drawInstances(const Mesh& mesh, const Material& m, bool mirrored, RenderService& render,
+                               const MeshInstance* inst, size_t count, float time) {
     GpuMesh& g = gpuMesh(mesh);
     GlProgram& p = meshProgram_;
     p.set("uShading", int(m.shading));
@@ -239,6 +242,7 @@ void GlRenderer::drawInstances(const Mesh& mesh, const Material& m, RenderServic
         glDisable(GL_CULL_FACE);
     else
         glEnable(GL_CULL_FACE);
+    glFrontFace(mirrored ? GL_CW : GL_CCW);
 
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
@@ -261,10 +265,7 @@ void GlRenderer::drawView(RenderService& render, const CameraView& v, const Scen
     glEnable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     switch (v.clear) {
-    case CameraClear::Skybox:
-        glClear(GL_DEPTH_BUFFER_BIT);
-        drawSky(v, l);
-        break;
+    case CameraClear::Skybox: glClear(GL_DEPTH_BUFFER_BIT); break;
     case CameraClear::SolidColor:
         glClearColor(v.background.r, v.background.g, v.background.b, v.background.a);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -297,7 +298,9 @@ void GlRenderer::drawView(RenderService& render, const CameraView& v, const Scen
         meshProgram_.set(("uPointRange[" + k).c_str(), v.points[size_t(i)].range);
     }
     for (const MeshBatch& b : v.opaque)
-        drawInstances(*b.mesh, *b.material, render, b.instances.data(), b.instances.size(), time);
+        drawInstances(*b.mesh, *b.material, b.mirrored, render, b.instances.data(), b.instances.size(), time);
+    if (v.clear == CameraClear::Skybox)
+        drawSky(v, l);
 
     // Blended draws, in the queue's order; quads go up once for the whole view.
     if (v.transparent.empty())
@@ -317,7 +320,7 @@ void GlRenderer::drawView(RenderService& render, const CameraView& v, const Scen
                 meshProgram_.use();
                 bound = Bound::Mesh;
             }
-            drawInstances(*d.mesh, *d.material, render, &d.instance, 1, time);
+            drawInstances(*d.mesh, *d.material, d.mirrored, render, &d.instance, 1, time);
             continue;
         }
         if (bound != Bound::Quad) {

@@ -57,7 +57,7 @@ private:
     void drawView(RenderService& render, const CameraView& view, const SceneLighting& lighting, float time);
     void drawSky(const CameraView& view, const SceneLighting& lighting);
     void setWorldUniforms(GlProgram& p, const CameraView& view, const SceneLighting& lighting);
-    void drawInstances(const Mesh& mesh, const struct Material& material, RenderService& render,
+    void drawInstances(const Mesh& mesh, const struct Material& material, bool mirrored, RenderService& render,
                        const MeshInstance* instances, size_t count, float time);
     void ensureQuadIndices(size_t quads);
 

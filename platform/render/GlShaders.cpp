@@ -113,7 +113,8 @@ void main() {
     // One triangle over the whole viewport.
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
     vNdc = p;
-    gl_Position = vec4(p, 0.0, 1.0);
+    // On the far plane: drawn after the solid meshes, it only fills what they left uncovered.
+    gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 

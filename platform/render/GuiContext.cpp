@@ -9,7 +9,8 @@
 
 namespace tw {
 
-GuiContext::GuiContext(Engine& engine, RenderService& render) : engine_(&engine), render_(&render) {}
+GuiContext::GuiContext(Engine& engine, RenderService& render)
+    : engine_(&engine), render_(&render), skin_(render.defaultSkin()) {}
 
 void GuiContext::setSkin(std::shared_ptr<const GuiSkin> skin) {
     if (skin)
@@ -17,8 +18,6 @@ void GuiContext::setSkin(std::shared_ptr<const GuiSkin> skin) {
 }
 
 void GuiContext::begin() {
-    if (!skin_)
-        skin_ = render_->defaultSkin();
     list_.clear();
     color = Color::white();
     matrix = glm::mat3(1.0f);

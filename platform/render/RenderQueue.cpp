@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 #include "platform/render/Frustum.h"
 #include "platform/render/Light.h"
@@ -154,7 +155,7 @@ CameraView RenderQueue::build(const Camera& camera, RenderService& render, const
     const Frustum frustum(v.viewProjection);
 
     // Solid meshes, grouped by mesh and material for instancing.
-    std::map<std::pair<int, const Mesh*>, size_t> groups;
+    std::map<std::tuple<int, const Mesh*, bool>, size_t> groups;
     int sequence = 0;
     for (MeshRenderer* mr : MeshRenderer::all()) {
         const GameObject& o = mr->gameObject();
@@ -175,6 +176,7 @@ CameraView RenderQueue::build(const Camera& camera, RenderService& render, const
         ++v.visible;
         v.triangles += mesh->triangleCount();
         MeshInstance inst{model, tint(mr->color, mat.color)};
+        const bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
         if (mat.transparent) {
             TransparentDraw d;
             d.sortingOrder = mr->sortingOrder;
@@ -182,15 +184,16 @@ CameraView RenderQueue::build(const Camera& camera, RenderService& render, const
             d.sequence = sequence++;
             d.mesh = mesh;
             d.material = &mat;
+            d.mirrored = mirrored;
             d.instance = inst;
             v.transparent.push_back(d);
             continue;
         }
-        auto key = std::make_pair(mat.id, mesh);
+        auto key = std::make_tuple(mat.id, mesh, mirrored);
         auto it = groups.find(key);
         if (it == groups.end()) {
             it = groups.emplace(key, v.opaque.size()).first;
-            v.opaque.push_back({mesh, &mat, {}});
+            v.opaque.push_back({mesh, &mat, mirrored, {}});
         }
         v.opaque[it->second].instances.push_back(inst);
     }
@@ -224,6 +227,17 @@ CameraView RenderQueue::build(const Camera& camera, RenderService& render, const
     for (ParticleSystem* ps : render.engine().scene().findObjectsOfType<ParticleSystem>()) {
         if (!camera.seesLayer(ps->gameObject().layer()) || ps->particles().empty())
             continue;
+        Bounds b{ps->worldPosition(ps->particles().front()), glm::vec3(0.0f)};
+        float size = 0.0f;
+        for (const Particle& p : ps->particles()) {
+            b.encapsulate(ps->worldPosition(p));
+            size = std::max(size, p.size);
+        }
+        b.extents += glm::vec3(size * 0.5f);
+        if (!frustum.intersects(b)) {
+            ++v.culled;
+            continue;
+        }
         ++v.visible;
         addParticles(v, render, *ps, sequence);
     }

@@ -21,6 +21,7 @@ struct MeshInstance {
 struct MeshBatch {
     const Mesh* mesh = nullptr;
     const Material* material = nullptr;
+    bool mirrored = false; // a negative scale turns the triangles' winding round
     std::vector<MeshInstance> instances;
 };
 
@@ -38,6 +39,7 @@ struct TransparentDraw {
     int sequence = 0;      // submission order, the last tie-breaker
     const Mesh* mesh = nullptr;
     const Material* material = nullptr;
+    bool mirrored = false;
     MeshInstance instance;
     int texture = 0;
     int firstQuad = 0;

@@ -112,6 +112,7 @@ TEST_F(GuiTest, DrawListKeepsCallOrderWithinADepthAndPutsHigherDepthsBehind) {
 }
 
 TEST_F(GuiTest, DrawsNothingOutsideThePassAndTheSkinStaysSet) {
+    EXPECT_EQ(Gui::skin().name, "default");
     Gui::drawTexture({0, 0, 10, 10}, render().textures().white());
     EXPECT_FALSE(Gui::button({0, 0, 800, 600}, "x"));
     EXPECT_EQ(render().gui().drawList().quadCount(), 0);

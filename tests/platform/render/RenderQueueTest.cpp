@@ -63,14 +63,17 @@ TEST_F(RenderQueueTest, SolidPropsOfOneMeshAndMaterialShareAnInstancedBatch) {
         box("crate", {float(i) * 2 - 2, 0, 12})->color = Color(0.1f * float(i), 0.5f, 0.5f);
     box("ball", {0, 2, 12}, "sphere");
     box("hull", {0, -2, 12}, "box", "unlit");
+    // A mirrored copy winds its triangles the other way round: a batch of its own.
+    box("mirrored", {3, 2, 12})->transform().setLocalScale({-1, 1, 1});
     CameraView v = view();
-    ASSERT_EQ(v.opaque.size(), 3u);
-    size_t boxes = 0;
+    ASSERT_EQ(v.opaque.size(), 4u);
+    size_t boxes = 0, mirrored = 0;
     for (const MeshBatch& b : v.opaque)
         if (b.mesh->name == "box" && b.material->name == "default")
-            boxes = b.instances.size();
+            (b.mirrored ? mirrored : boxes) = b.instances.size();
     EXPECT_EQ(boxes, 3u);
-    EXPECT_EQ(v.triangles, 3 * 12 + render().meshes().find("sphere")->triangleCount() + 12);
+    EXPECT_EQ(mirrored, 1u);
+    EXPECT_EQ(v.triangles, 4 * 12 + render().meshes().find("sphere")->triangleCount() + 12);
 }
 
 TEST_F(RenderQueueTest, BlendedDrawsGoBySortingOrderThenBackToFront) {
