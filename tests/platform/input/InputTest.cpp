@@ -78,3 +78,28 @@ TEST(InputTest, KeysAndAxis) {
 
 } // namespace
 } // namespace tw
+
+namespace tw {
+namespace {
+
+// A touch screen reports its finger itself and drives the primary button too, without a second touch.
+TEST(InputTest, ATouchScreenFingerDrivesThePrimaryButtonWithoutAStandInTouch) {
+    Input in;
+    in.fingerEvent(1, TouchPhase::Began, {40, 60});
+    in.mouseButtonEvent(0, true, {40, 60}, false);
+    in.beginFrame(0.016f);
+    ASSERT_EQ(in.touchCount(), 1);
+    EXPECT_EQ(in.touch(0).fingerId, 1);
+    EXPECT_TRUE(in.mouseButtonDown(0));
+    in.fingerEvent(1, TouchPhase::Moved, {50, 60});
+    in.mouseMove({50, 60});
+    in.fingerEvent(1, TouchPhase::Ended, {50, 60});
+    in.mouseButtonEvent(0, false, {50, 60}, false);
+    in.beginFrame(0.016f);
+    EXPECT_EQ(in.touchCount(), 1);
+    EXPECT_TRUE(in.mouseButtonUp(0));
+    EXPECT_EQ(in.mousePosition(), glm::vec2(50, 60));
+}
+
+} // namespace
+} // namespace tw
