@@ -168,6 +168,35 @@ GunFireScriptSniper& WeaponFixture::rifle() {
     return *g;
 }
 
+tw::Camera& WeaponFixture::hudCamera() {
+    if (tw::GameObject* hud = scene().find("HUDCamera"))
+        return *hud->getComponent<tw::Camera>();
+    tw::GameObject* hud = scene().createObject("HUDCamera");
+    hud->transform().setPosition({0, 1000, 0});
+    auto* cam = hud->addComponent<tw::Camera>();
+    cam->depth = 1;
+    tw::GameObject* button = scene().createObject("FireButton", &hud->transform());
+    button->setTag("FireButton");
+    button->transform().setLocalPosition({3, -1.5f, 10});
+    button->addComponent<tw::BoxCollider>()->size = {1, 1, 0.2f};
+    return *cam;
+}
+
+glm::vec2 WeaponFixture::fireButtonPoint() {
+    tw::Camera& hud = hudCamera();
+    return glm::vec2(hud.worldToScreenPoint(scene().find("HUDCamera/FireButton")->transform().position()));
+}
+
+void WeaponFixture::press(int finger) { press(finger, fireButtonPoint()); }
+
+void WeaponFixture::press(int finger, const glm::vec2& point) {
+    engine().input().fingerEvent(finger, tw::TouchPhase::Began, point);
+}
+
+void WeaponFixture::release(int finger) {
+    engine().input().fingerEvent(finger, tw::TouchPhase::Ended, fireButtonPoint());
+}
+
 void WeaponFixture::stepGameSeconds(double seconds) {
     const double end = engine().time().time() + seconds - 1e-6;
     while (engine().time().time() < end)

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "platform/scene/Ref.h"
@@ -49,6 +50,16 @@ protected:
     /// The rifle "SniperGun" with the game's templates, its muzzle "SniperGunSpawner" just below the scope
     /// camera, overlay "SniperviewImage" and "ZoomView".
     GunFireScriptSniper& rifle();
+
+    /// The control layer: "HUDCamera" high above the world looking along +z, with the fire button (a box
+    /// tagged "FireButton") in its view, made on first use.
+    tw::Camera& hudCamera();
+    /// Where the fire button is on the screen, pixels.
+    glm::vec2 fireButtonPoint();
+    /// A finger down on / lifted from the fire button (or any screen point).
+    void press(int finger);
+    void press(int finger, const glm::vec2& point);
+    void release(int finger);
 
     /// Steps frames of 1/60 s of real time until `seconds` of game (scaled) time have passed.
     void stepGameSeconds(double seconds);
