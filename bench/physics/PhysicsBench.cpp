@@ -2,7 +2,10 @@
 // and the step time of 200 dynamic bodies. Run an optimised build (RelWithDebInfo, the default).
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "platform/core/Random.h"
@@ -15,6 +18,19 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+
+// Counts heap allocations, so the ray benchmarks can show a ray cast makes none.
+namespace {
+std::atomic<long long> g_allocations{0};
+}
+void* operator new(std::size_t n) {
+    ++g_allocations;
+    if (void* p = std::malloc(n ? n : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -65,6 +81,7 @@ void BM_RaycastOurLayer(benchmark::State& state) {
     RayWorld& w = rayWorld();
     size_t i = 0;
     int hits = 0;
+    const long long before = g_allocations.load();
     for (auto _ : state) {
         auto hit = Physics::raycast(w.from[i], w.dir[i], kRayLength, Physics::kAllLayers);
         hits += hit.has_value();
@@ -73,6 +90,7 @@ void BM_RaycastOurLayer(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
     state.counters["hit_share"] = double(hits) / double(state.iterations());
+    state.counters["allocs_per_ray"] = double(g_allocations.load() - before) / double(state.iterations());
 }
 BENCHMARK(BM_RaycastOurLayer);
 

@@ -46,7 +46,7 @@ void registerPhysics(TypeRegistry& registry) {
         .field("isKinematic", &Rigidbody::isKinematic)
         .field("freezeRotation", &Rigidbody::freezeRotation)
         .field("constraints", &Rigidbody::constraints)
-        .property("centerOfMass", &Rigidbody::centerOfMass, &Rigidbody::setCenterOfMass);
+        .property("centerOfMass", &Rigidbody::centerOfMassSetting, &Rigidbody::setCenterOfMassSetting);
     registry.add<CharacterController>("CharacterController")
         .field("center", &CharacterController::center)
         .field("radius", &CharacterController::radius)

@@ -48,6 +48,13 @@ void Rigidbody::setCenterOfMass(glm::vec3 local) {
 
 void Rigidbody::resetCenterOfMass() { explicitCom_ = false; }
 
+void Rigidbody::setCenterOfMassSetting(CenterOfMassSetting s) {
+    if (s.automatic)
+        resetCenterOfMass();
+    else
+        setCenterOfMass(s.value);
+}
+
 glm::vec3 Rigidbody::worldCenterOfMass() const {
     if (btRigidBody* b = live(record_))
         return toGlm(b->getCenterOfMassPosition());

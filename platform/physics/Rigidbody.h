@@ -40,6 +40,24 @@ constexpr int FreezeRotation = FreezeRotationX | FreezeRotationY | FreezeRotatio
 constexpr int FreezeAll = FreezePosition | FreezeRotation;
 } // namespace RigidbodyConstraints
 
+/// The centre of mass as scene files give it: null for "worked out from the colliders", or [x, y, z].
+struct CenterOfMassSetting {
+    bool automatic = true;
+    glm::vec3 value{0.0f};
+};
+template <>
+struct FieldCodec<CenterOfMassSetting> {
+    static constexpr const char* name = "vec3";
+    static void decode(const Json& j, CenterOfMassSetting& v, RefResolver&) {
+        v.automatic = j.is_null();
+        if (!v.automatic)
+            decodeFloats<3>(j, &v.value.x, "[x, y, z] or null");
+    }
+    static Json encode(const CenterOfMassSetting& v, RefWriter&) {
+        return v.automatic ? Json() : Json::array({v.value.x, v.value.y, v.value.z});
+    }
+};
+
 /// Makes its object a moving body. The colliders on the object and below it (down to the next rigid
 /// body) form its shape. A dynamic body is moved by the simulation, which writes its pose back to the
 /// transform after every step; a kinematic one follows its transform (set it, or movePosition) and pushes
@@ -95,6 +113,9 @@ public:
     void onDisable() override;
 
     bool explicitCenterOfMass() const { return explicitCom_; }
+    /// The setting behind the "centerOfMass" field (copies of an object keep automatic centres automatic).
+    CenterOfMassSetting centerOfMassSetting() const { return {!explicitCom_, com_}; }
+    void setCenterOfMassSetting(CenterOfMassSetting s);
 
 private:
     friend class PhysicsWorld;

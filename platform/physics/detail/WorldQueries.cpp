@@ -77,9 +77,12 @@ bool sweepWanted(const btCollisionObject* o, const ColliderRecord& self, const W
     auto* a = static_cast<const Actor*>(o->getUserPointer());
     if (!a)
         return false;
-    if (!a->isBody())
-        return WorldState::usable(a->collider) && !a->collider->trigger &&
-               !w.ignoredColliders(self.collider, a->collider->collider);
+    if (!a->isBody()) {
+        // Colliders riding on the controller's own object move with it; they never block it.
+        const Collider& other = *a->collider->collider;
+        return WorldState::usable(a->collider) && !a->collider->trigger && !w.ignoredColliders(self.collider, &other) &&
+               !other.transform().isChildOf(self.collider->transform());
+    }
     bool any = false;
     for (const ColliderRecord* m : a->body->members)
         if (WorldState::usable(m) && !w.ignoredColliders(self.collider, m->collider))

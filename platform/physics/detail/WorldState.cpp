@@ -86,7 +86,7 @@ BodyRecord* WorldState::addBody(Rigidbody& rb) {
     b->rigidbody = &rb;
     b->serial = nextSerial++;
     b->actor.body = b.get();
-    b->compound = std::make_unique<btCompoundShape>(true);
+    b->compound = std::make_unique<btCompoundShape>(false);
     b->empty = std::make_unique<btEmptyShape>();
     btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, b->empty.get(), btVector3(0.1f, 0.1f, 0.1f));
     info.m_friction = 0.6f;

@@ -274,7 +274,9 @@ void WorldState::rebuildBody(BodyRecord& b) {
 
     if (b.shapeDirty) {
         removeFromWorld(b);
-        auto compound = std::make_unique<btCompoundShape>(true, int(b.members.size()));
+        // A tree over the parts pays off for many parts; for a few a plain list is faster and its ray
+        // tests allocate nothing.
+        auto compound = std::make_unique<btCompoundShape>(b.members.size() > 4, int(b.members.size()));
         for (ColliderRecord* m : b.members)
             compound->addChildShape(fromCom * m->relPose, m->built.shape.get());
         body.setCollisionShape(b.members.empty() ? static_cast<btCollisionShape*>(b.empty.get()) : compound.get());

@@ -99,6 +99,18 @@ TEST_F(CharacterControllerTest, SlopesAndSteps) {
     }
 }
 
+TEST_F(CharacterControllerTest, ItsOwnCollidersDoNotBlockIt) {
+    floor();
+    CharacterController* c = controller({0, 1, 0});
+    box("Shield", {0, 1, 0.4f}, {1, 1, 0.2f}, &c->transform()); // a solid part of the walker
+    for (int i = 0; i < 30; ++i) {
+        step();
+        c->simpleMove({0, 0, 3});
+    }
+    EXPECT_NEAR(c->transform().position().z, 1.5f, 0.05f);
+    EXPECT_NEAR(c->transform().position().y, 1.0f, 0.02f);
+}
+
 TEST_F(CharacterControllerTest, DisabledItNeitherMovesNorCollides) {
     floor();
     CharacterController* c = controller({0, 1, 0});

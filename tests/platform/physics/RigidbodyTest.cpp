@@ -149,6 +149,23 @@ TEST_F(RigidbodyTest, CentreOfMassFromCollidersOrSet) {
     EXPECT_LT(rb->angularVelocity().y, -0.1f);
 }
 
+TEST_F(RigidbodyTest, CopiesKeepAnAutomaticCentreAutomatic) {
+    GameObject* o = object("Original", {0, 0, 0});
+    o->addComponent<Rigidbody>()->useGravity = false;
+    box("Weight", {2, 0, 0}, {1, 1, 1}, &o->transform());
+    GameObject* copy = scene().instantiate(*o, {0, 0, 10}, glm::quat(1, 0, 0, 0));
+    box("Extra", {-2, 0, 10}, {1, 1, 1}, &copy->transform());
+    step(1, 0.02);
+    Rigidbody* rb = copy->getComponent<Rigidbody>();
+    EXPECT_FALSE(rb->explicitCenterOfMass());
+    EXPECT_NEAR(rb->centerOfMass().x, 0.0f, 1e-4f) << "worked out from the copy's own colliders";
+
+    o->getComponent<Rigidbody>()->setCenterOfMass({0, -1, 0});
+    Rigidbody* second = scene().instantiate(*o)->getComponent<Rigidbody>();
+    EXPECT_TRUE(second->explicitCenterOfMass());
+    EXPECT_FLOAT_EQ(second->centerOfMass().y, -1.0f);
+}
+
 TEST_F(RigidbodyTest, DragSlowsItDown) {
     Rigidbody* rb = body(sphere("Ball", {0, 0, 0}));
     rb->useGravity = false;
