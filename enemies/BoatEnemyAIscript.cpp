@@ -59,6 +59,9 @@ void BoatEnemyAIscript::update() {
 }
 
 void BoatEnemyAIscript::InitailaizeDeath() {
+    if (deathReported_)
+        return;
+    deathReported_ = true;
     SoldierCommon::reportDeath(gameObject(), isHeadShot);
     SoldierCommon::stopMuzzle(EnemySoldierMuzzle);
     if (tw::Camera* cam = EnemySoldierCamera.get())

@@ -51,5 +51,8 @@ public:
     void stopFire();
 
 private:
+    // A soldier reports its death once, however many hits or weapons ask (two kills of one soldier would
+    // corrupt the mission counters).
+    bool deathReported_ = false;
     SoldierCommon::WarnOnce warn_;
 };

@@ -133,6 +133,9 @@ void NavmeshAgentScript::checkRange() {
 }
 
 void NavmeshAgentScript::InitailaizeDeath() {
+    if (deathReported_)
+        return;
+    deathReported_ = true;
     SoldierCommon::reportDeath(gameObject(), isHeadShot);
     if (tw::Camera* cam = EnemySoldierCamera.get())
         cam->setEnabled(true);

@@ -67,6 +67,9 @@ public:
     Timer* CreateTimer(float delay_);
 
 private:
+    // A soldier reports its death once, however many hits or weapons ask (two kills of one soldier would
+    // corrupt the mission counters).
+    bool deathReported_ = false;
     void takeRandomHeading();
     void fireTick();
     void moveAndAnimate();

@@ -230,6 +230,18 @@ TEST_F(NavmeshAgentScriptTest, TheBulletHitPointsReportADeathOnce) {
     EXPECT_EQ(count("soldier"), 1) << "a dead soldier is counted once";
 }
 
+TEST_F(NavmeshAgentScriptTest, ASoldierKilledByAWeaponIsNotCountedAgainByItsHitPoints) {
+    NavmeshAgentScript& s = islandSoldier({0, 0, 2000});
+    auto* hp = s.gameObject().getComponent<EnemyDamageManager>();
+    step();
+    killLikeAWeapon(s.gameObject(), false);
+    s.gameObject().sendMessage("InitailaizeDeath"); // a second weapon landing in the same frame
+    for (int i = 0; i < 20; ++i)
+        hp->ApplyDamage(); // machine-gun bullets during the 2 s before removal
+    EXPECT_EQ(count("soldier"), 1);
+    EXPECT_EQ(count("headshot"), 0);
+}
+
 TEST_F(NavmeshAgentScriptTest, ABrokenSoldierLogsAndStandsWithoutFailing) {
     tw::LogCapture logs;
     tw::GameObject* o = scene().createObject("Loner");
