@@ -67,7 +67,7 @@ Rect UISlider::handleRect() const {
         hs = {side, side};
     }
     float t = normalizedValue();
-    glm::vec2 c;
+    glm::vec2 c{0.0f};
     switch (direction) {
     case SliderDirection::LeftToRight: c = {r.x + t * r.width, r.y + r.height * 0.5f}; break;
     case SliderDirection::RightToLeft: c = {r.xMax() - t * r.width, r.y + r.height * 0.5f}; break;
