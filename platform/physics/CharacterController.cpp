@@ -167,6 +167,10 @@ int CharacterController::move(glm::vec3 displacement) {
     self.object->setWorldTransform(btTransform(btQuaternion::getIdentity(), at));
     w.world->updateSingleAabb(self.object.get());
     self.version = t.version();
+    // The world was up to date before this move; bringing along what rides on the controller keeps it
+    // so, and the next query or move skips the full sync.
+    if (w.syncSubtree(t))
+        w.seenCounter = w.currentCounter();
     float dt = engine().time().deltaTime();
     velocity_ = dt > 0 ? toGlm(moved) / dt : glm::vec3(0.0f);
     flags_ = m.flags;

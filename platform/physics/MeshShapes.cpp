@@ -62,14 +62,13 @@ MeshData makeRevolution(const std::vector<std::pair<float, float>>& rings, int s
     return m;
 }
 
-MeshData makeSphere() {
+MeshData makeSphere(int segments, int n) {
     std::vector<std::pair<float, float>> rings;
-    const int n = 12;
     for (int i = 0; i <= n; ++i) {
         float a = kPi * float(i) / float(n);
         rings.push_back({0.5f * std::sin(a), -0.5f * std::cos(a)});
     }
-    return makeRevolution(rings, 16);
+    return makeRevolution(rings, segments);
 }
 
 MeshData makeCapsule() {
@@ -88,9 +87,24 @@ MeshData makeCapsule() {
 
 MeshData makeCylinder() { return makeRevolution({{0, -1}, {0.5f, -1}, {0.5f, 1}, {0, 1}}, 16); }
 
-MeshData makePlane() {
+MeshData makeCone(int segments) { return makeRevolution({{0, -0.5f}, {0.5f, -0.5f}, {0, 0.5f}}, segments); }
+
+// Full height at the back (z = -0.5), sloping to nothing at the front.
+MeshData makeWedge() {
     MeshData m;
-    m.vertices = {{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}};
+    m.vertices = {{-0.5f, -0.5f, -0.5f}, {0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, -0.5f}, {-0.5f, 0.5f, -0.5f},
+                  {-0.5f, -0.5f, 0.5f},  {0.5f, -0.5f, 0.5f}};
+    addQuad(m, 0, 3, 2, 1); // back
+    addQuad(m, 0, 1, 5, 4); // bottom
+    addQuad(m, 3, 4, 5, 2); // slope
+    m.indices.insert(m.indices.end(), {0, 4, 3, 1, 2, 5}); // sides
+    return m;
+}
+
+MeshData makePlane(float size) {
+    MeshData m;
+    float h = 0.5f * size;
+    m.vertices = {{-h, 0, -h}, {h, 0, -h}, {h, 0, h}, {-h, 0, h}};
     addQuad(m, 0, 3, 2, 1);
     return m;
 }
@@ -107,12 +121,19 @@ struct Registry {
     std::map<std::string, std::shared_ptr<const MeshData>, std::less<>> meshes;
 
     Registry() {
-        meshes["Cube"] = std::make_shared<const MeshData>(makeCube());
-        meshes["Sphere"] = std::make_shared<const MeshData>(makeSphere());
-        meshes["Capsule"] = std::make_shared<const MeshData>(makeCapsule());
-        meshes["Cylinder"] = std::make_shared<const MeshData>(makeCylinder());
-        meshes["Plane"] = std::make_shared<const MeshData>(makePlane());
-        meshes["Quad"] = std::make_shared<const MeshData>(makeQuad());
+        auto add = [this](const char* name, MeshData m) { meshes[name] = std::make_shared<const MeshData>(std::move(m)); };
+        add("Box", makeCube());
+        meshes["Cube"] = meshes["Box"];
+        add("Sphere", makeSphere(16, 12));
+        add("SphereLow", makeSphere(8, 6));
+        add("Capsule", makeCapsule());
+        add("Cylinder", makeCylinder());
+        add("Cone", makeCone(16));
+        add("Pyramid", makeCone(4));
+        add("Plane", makePlane(10));
+        add("Quad", makeQuad());
+        add("Wedge", makeWedge());
+        add("Water", makePlane(1));
     }
 };
 

@@ -86,7 +86,9 @@ void PhysicsWorld::ignoreCollision(Collider& a, Collider& b, bool ignore) {
     physics_detail::WorldState& s = *state_;
     if (!s.onMainThread("ignoreCollision") || &a == &b)
         return;
-    auto key = std::minmax<const Collider*>(&a, &b);
+    const Collider* pa = &a;
+    const Collider* pb = &b;
+    std::pair<const Collider*, const Collider*> key = pa < pb ? std::pair(pa, pb) : std::pair(pb, pa);
     bool changed = ignore ? s.ignored.insert(key).second : s.ignored.erase(key) > 0;
     if (!changed)
         return;

@@ -149,7 +149,7 @@ bool WorldState::shouldPair(const Actor& a, const Actor& b) const {
 bool WorldState::ignoredColliders(const Collider* a, const Collider* b) const {
     if (ignored.empty())
         return false;
-    return ignored.count(std::minmax(a, b)) > 0;
+    return ignored.count(a < b ? std::pair(a, b) : std::pair(b, a)) > 0;
 }
 
 bool WorldState::pairIgnored(const Actor& a, const Actor& b) const {

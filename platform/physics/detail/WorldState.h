@@ -19,6 +19,7 @@
 
 namespace tw {
 class Engine;
+class Transform;
 class Rigidbody;
 class WheelCollider;
 class CharacterController;
@@ -164,6 +165,7 @@ struct WorldState {
     bool structureDirty = true;  // something joined or left: owners are worked out again
     bool depthsDirty = true;
     unsigned long long seenCounter = ~0ull; // Transform::changeCounter() at the last sync
+    unsigned seenMeshes = 0;                // MeshShapes::generation() at the last sync
     std::set<std::pair<const Collider*, const Collider*>> ignored;
     std::vector<PairState> pairs; // touching after the last step, sorted by (a, b)
     std::map<const MeshData*, std::weak_ptr<MeshBvh>> bvhCache;
@@ -182,10 +184,18 @@ struct WorldState {
     // Bringing Bullet up to date (WorldSync.cpp).
     void sync();
     void syncIfChanged() {
-        if (structureDirty || seenCounter != currentCounter())
+        if (!inSync())
             sync();
     }
     static unsigned long long currentCounter();
+    /// Nothing changed since the last sync.
+    bool inSync() const {
+        return !structureDirty && seenCounter == currentCounter() && seenMeshes == MeshShapes::generation();
+    }
+    void syncCollider(ColliderRecord& r);
+    /// Brings the lone colliders on `root` and below up to date; false when that is not enough (a body
+    /// is involved, or something has to be rebuilt) and a full sync is due.
+    bool syncSubtree(const Transform& root);
     void place(ColliderRecord& r, BodyRecord* owner);
     void unplace(ColliderRecord& r);
     void updateLone(ColliderRecord& r, bool moved);

@@ -361,6 +361,55 @@ void WorldState::placeBodyFromTransform(BodyRecord& b) {
 
 // --- The sync --------------------------------------------------------------------------------------------
 
+void WorldState::syncCollider(ColliderRecord& r) {
+    Collider& c = *r.collider;
+    const Transform& t = c.transform();
+    const unsigned long long v = t.version();
+    const bool moved = v != r.version;
+    BodyRecord* owner = r.owner;
+    if (structureDirty || moved || !r.placed)
+        owner = r.controller ? nullptr : WorldState::bodyAbove(c);
+    ShapeSpec spec = c.shapeSpec();
+    const bool trigger = !r.controller && c.isTrigger;
+    const glm::vec3 scale = moved || !r.placed ? t.lossyScale() : r.scale;
+    const bool forDynamic = owner && !owner->kinematic && !trigger;
+    if (!r.placed || owner != r.owner || trigger != r.trigger || spec != r.spec || scale != r.scale ||
+        forDynamic != r.builtForDynamic) {
+        unplace(r);
+        r.spec = std::move(spec);
+        r.scale = scale;
+        r.trigger = trigger;
+        r.builtForDynamic = forDynamic;
+        r.built = buildShape(r.spec, scale, forDynamic, c);
+        place(r, owner);
+    } else if (moved) {
+        if (r.inCompound)
+            r.owner->membersMoved = true;
+        else
+            updateLone(r, true);
+    }
+    r.version = v;
+}
+
+bool WorldState::syncSubtree(const Transform& root) {
+    // Only lone colliders are handled here; anything touching a body needs the whole sync.
+    for (const auto& comp : root.gameObject().components()) {
+        if (auto* rb = dynamic_cast<const Rigidbody*>(comp.get()); rb && rb->record_)
+            return false;
+        if (auto* c = dynamic_cast<const Collider*>(comp.get()); c && c->record_) {
+            if (c->record_->inCompound)
+                return false;
+            syncCollider(*c->record_);
+            if (structureDirty)
+                return false;
+        }
+    }
+    for (const Transform* child : root.children())
+        if (!syncSubtree(*child))
+            return false;
+    return true;
+}
+
 void WorldState::sync() {
     // Bodies first: their kind decides how their colliders are built.
     for (auto& bp : bodies) {
@@ -385,36 +434,8 @@ void WorldState::sync() {
         }
     }
 
-    for (auto& rp : colliders) {
-        ColliderRecord& r = *rp;
-        Collider& c = *r.collider;
-        const Transform& t = c.transform();
-        const unsigned long long v = t.version();
-        const bool moved = v != r.version;
-        BodyRecord* owner = r.owner;
-        if (structureDirty || moved || !r.placed)
-            owner = r.controller ? nullptr : WorldState::bodyAbove(c);
-        ShapeSpec spec = c.shapeSpec();
-        const bool trigger = !r.controller && c.isTrigger;
-        const glm::vec3 scale = moved || !r.placed ? t.lossyScale() : r.scale;
-        const bool forDynamic = owner && !owner->kinematic && !trigger;
-        if (!r.placed || owner != r.owner || trigger != r.trigger || spec != r.spec || scale != r.scale ||
-            forDynamic != r.builtForDynamic) {
-            unplace(r);
-            r.spec = std::move(spec);
-            r.scale = scale;
-            r.trigger = trigger;
-            r.builtForDynamic = forDynamic;
-            r.built = buildShape(r.spec, scale, forDynamic, c);
-            place(r, owner);
-        } else if (moved) {
-            if (r.inCompound)
-                r.owner->membersMoved = true;
-            else
-                updateLone(r, true);
-        }
-        r.version = v;
-    }
+    for (auto& rp : colliders)
+        syncCollider(*rp);
 
     for (auto& bp : bodies) {
         BodyRecord& b = *bp;
@@ -434,6 +455,7 @@ void WorldState::sync() {
     }
     structureDirty = false;
     seenCounter = currentCounter();
+    seenMeshes = MeshShapes::generation();
 }
 
 void WorldState::writeBack() {

@@ -111,6 +111,25 @@ TEST_F(CharacterControllerTest, ItsOwnCollidersDoNotBlockIt) {
     EXPECT_NEAR(c->transform().position().y, 1.0f, 0.02f);
 }
 
+TEST_F(CharacterControllerTest, WhatRidesOnItIsFoundWhereItWent) {
+    floor();
+    CharacterController* c = controller({0, 1, 0});
+    SphereCollider* head = sphere("Head", {0, 2.3f, 0}, 0.2f, &c->transform()); // above the capsule
+    head->isTrigger = true;
+    step();
+    c->move({3, 0, 0});
+    auto hit = Physics::raycast({3, 10, 0}, {0, -1, 0});
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->collider, head);
+    EXPECT_NEAR(hit->point.y, 2.5f, 1e-2f);
+    c->move({0, 0, 2});
+    c->move({0, 0, 2});
+    hit = Physics::raycast({3, 10, 4}, {0, -1, 0});
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->collider, head);
+    EXPECT_FALSE(Physics::raycast({3, 10, 0}, {0, -1, 0}, 7.9f).has_value()) << "not left behind";
+}
+
 TEST_F(CharacterControllerTest, DisabledItNeitherMovesNorCollides) {
     floor();
     CharacterController* c = controller({0, 1, 0});
