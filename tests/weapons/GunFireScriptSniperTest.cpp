@@ -152,6 +152,7 @@ TEST_F(GunFireScriptSniperTest, AKillNeedsTheHealthAtOrBelowTenAndASoldierNotYet
         s.isDestroyed = c.alreadyDead;
         scene().find("SniperGun")->getComponent<GunFireScriptSniper>()->FireOneShot();
         EXPECT_FLOAT_EQ(s.SoldierHealth, c.healthAfter);
+        EXPECT_EQ(deathMessages(s.gameObject()), c.reported ? 1 : 0);
         EXPECT_EQ(count("soldier"), c.reported ? 1 : 0);
         EXPECT_FLOAT_EQ(timeScale(), 0.3f) << "every body hit starts the slow motion";
         stepGameSeconds(2.1);
@@ -239,7 +240,7 @@ TEST_F(GunFireScriptSniperTest, ABulletStrikingASoldierAlreadyDeadStillBleedsSlo
     while (findNamed("SniperBullet") && engine().time().time() < end)
         step();
     EXPECT_EQ(findNamed("SniperBullet"), nullptr);
-    EXPECT_EQ(count("soldier"), 0);
+    EXPECT_EQ(deathMessages(s.gameObject()), 0);
     EXPECT_FALSE(s.isHeadShot);
     EXPECT_EQ(countNamed("BloodSplat"), 1);
     EXPECT_FLOAT_EQ(timeScale(), 0.3f);

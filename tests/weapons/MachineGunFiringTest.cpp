@@ -149,7 +149,9 @@ TEST_F(MachineGunFiringTest, ASoldierWithHealthThreeDiesOnTheThirdHitAndOnlyThat
     EXPECT_EQ(count("soldier"), 1);
     EXPECT_EQ(count("headshot"), 0);
     m.FireMachineGunShot(); // the dead soldier still stands for a moment
-    EXPECT_EQ(count("soldier"), 1) << "counted once";
+    EXPECT_FLOAT_EQ(s.SoldierHealth, -1.0f);
+    EXPECT_EQ(deathMessages(s.gameObject()), 1) << "told once";
+    EXPECT_EQ(count("soldier"), 1);
     EXPECT_EQ(count("Machine_Gun_Firing"), 4);
 
     stepGameSeconds(1.9);

@@ -41,6 +41,13 @@ public:
     void Play_Blast_Sound() { noteFn("Play_Blast_Sound"); }
 };
 
+// Counts the death messages a soldier receives.
+class DeathMessageCounter : public tw::Behaviour {
+public:
+    int received = 0;
+    void InitailaizeDeath() { ++received; }
+};
+
 // Notes the messages a mission's level controller gets from the weapons and the soldiers.
 class GameControllerStandIn : public tw::Behaviour {
 public:
@@ -76,6 +83,8 @@ WeaponFixture::WeaponFixture() {
         .message("Machine_Gun_Firing", &S::Machine_Gun_Firing)
         .message("Missile_Launch", &S::Missile_Launch)
         .message("Play_Blast_Sound", &S::Play_Blast_Sound);
+    r.add<DeathMessageCounter>("DeathMessageCounter")
+        .message("InitailaizeDeath", &DeathMessageCounter::InitailaizeDeath);
     using G = GameControllerStandIn;
     r.add<G>("GameControllerStandIn")
         .message("ShowHUDLayer", &G::ShowHUDLayer)
@@ -128,7 +137,9 @@ tw::GameObject& WeaponFixture::spawn(const std::string& prefabName, const glm::v
 }
 
 NavmeshAgentScript& WeaponFixture::islandSoldier(const glm::vec3& feet) {
-    auto* s = spawn("IslandEnemy", feet).getComponent<NavmeshAgentScript>();
+    tw::GameObject& o = spawn("IslandEnemy", feet);
+    o.addComponent<DeathMessageCounter>();
+    auto* s = o.getComponent<NavmeshAgentScript>();
     s->Target.reset(&player());
     s->ismoving = false;
     return *s;
@@ -146,6 +157,7 @@ BoatEnemyAIscript& WeaponFixture::boatSoldier(const glm::vec3& position) {
     follower->path.reset(way);
     follower->objectToMoveTowards = way->nodes.front();
     auto* soldier = boat.getComponentInChildren<BoatEnemyAIscript>();
+    soldier->gameObject().addComponent<DeathMessageCounter>();
     soldier->Target.reset(&player());
     return *soldier;
 }
@@ -195,6 +207,11 @@ void WeaponFixture::press(int finger, const glm::vec2& point) {
 
 void WeaponFixture::release(int finger) {
     engine().input().fingerEvent(finger, tw::TouchPhase::Ended, fireButtonPoint());
+}
+
+int WeaponFixture::deathMessages(const tw::GameObject& soldier) const {
+    auto* counter = soldier.getComponent<DeathMessageCounter>();
+    return counter ? counter->received : 0;
 }
 
 void WeaponFixture::stepGameSeconds(double seconds) {

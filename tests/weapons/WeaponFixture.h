@@ -47,6 +47,9 @@ protected:
     NavmeshAgentScript& islandSoldier(const glm::vec3& feet);
     /// An enemy boat from its prefab at `position`, sailing a short straight path toward -x; its soldier.
     BoatEnemyAIscript& boatSoldier(const glm::vec3& position);
+    /// How many "InitailaizeDeath" messages the soldier's object has received (each soldier made here
+    /// carries a counter beside its own component, which answers only the first).
+    int deathMessages(const tw::GameObject& soldier) const;
     /// The rifle "SniperGun" with the game's templates, its muzzle "SniperGunSpawner" just below the scope
     /// camera, overlay "SniperviewImage" and "ZoomView".
     GunFireScriptSniper& rifle();
