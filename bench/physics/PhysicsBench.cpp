@@ -29,8 +29,12 @@ void* operator new(std::size_t n) {
         return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -50,14 +54,20 @@ struct RayWorld {
         Scene& scene = engine->scene();
         for (int i = 0; i < kStatics; ++i) {
             GameObject* o = scene.createObject("Static");
-            o->transform().setPosition({random.range(-100.0f, 100.0f), random.range(-100.0f, 100.0f),
-                                        random.range(-100.0f, 100.0f)});
+            o->transform().setPosition(
+                {random.range(-100.0f, 100.0f), random.range(-100.0f, 100.0f), random.range(-100.0f, 100.0f)});
             o->transform().setEulerAngles({random.range(0.0f, 360.0f), random.range(0.0f, 360.0f), 0});
             o->setLayer(i % 4);
             switch (i % 3) {
-            case 0: o->addComponent<BoxCollider>()->size = glm::vec3(random.range(1.0f, 6.0f)); break;
-            case 1: o->addComponent<SphereCollider>()->radius = random.range(0.5f, 3.0f); break;
-            default: o->addComponent<CapsuleCollider>()->height = random.range(1.0f, 4.0f); break;
+            case 0:
+                o->addComponent<BoxCollider>()->size = glm::vec3(random.range(1.0f, 6.0f));
+                break;
+            case 1:
+                o->addComponent<SphereCollider>()->radius = random.range(0.5f, 3.0f);
+                break;
+            default:
+                o->addComponent<CapsuleCollider>()->height = random.range(1.0f, 4.0f);
+                break;
             }
         }
         for (int i = 0; i < kRays; ++i) {
@@ -137,8 +147,8 @@ void BM_Step200DynamicBodies(benchmark::State& state) {
         ground->addComponent<BoxCollider>()->size = {60, 1, 60};
         for (int i = 0; i < 200; ++i) {
             GameObject* o = scene.createObject("Body");
-            o->transform().setPosition({float(i % 10) * 1.5f - 7, 1.0f + float(i / 40) * 1.5f,
-                                        float((i / 10) % 4) * 1.5f - 3});
+            o->transform().setPosition(
+                {float(i % 10) * 1.5f - 7, 1.0f + float(i / 40) * 1.5f, float((i / 10) % 4) * 1.5f - 3});
             o->transform().setEulerAngles({random.range(0.0f, 90.0f), random.range(0.0f, 90.0f), 0});
             if (i % 2)
                 o->addComponent<BoxCollider>();

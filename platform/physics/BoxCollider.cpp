@@ -2,9 +2,9 @@
 
 namespace tw {
 
-ShapeSpec BoxCollider::shapeSpec() const {
-    ShapeSpec s;
-    s.kind = ShapeSpec::Kind::Box;
+ShapeDesc BoxCollider::shapeDesc() const {
+    ShapeDesc s;
+    s.kind = ShapeDesc::Kind::Box;
     s.center = center;
     s.size = size;
     return s;

@@ -9,7 +9,7 @@ public:
     glm::vec3 center{0.0f};
     glm::vec3 size{1.0f};
 
-    ShapeSpec shapeSpec() const override;
+    ShapeDesc shapeDesc() const override;
 };
 
 } // namespace tw

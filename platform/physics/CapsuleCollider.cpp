@@ -2,9 +2,9 @@
 
 namespace tw {
 
-ShapeSpec CapsuleCollider::shapeSpec() const {
-    ShapeSpec s;
-    s.kind = ShapeSpec::Kind::Capsule;
+ShapeDesc CapsuleCollider::shapeDesc() const {
+    ShapeDesc s;
+    s.kind = ShapeDesc::Kind::Capsule;
     s.center = center;
     s.radius = radius;
     s.height = height;

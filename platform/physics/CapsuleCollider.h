@@ -13,7 +13,7 @@ public:
     float height = 2.0f;
     int direction = 1;
 
-    ShapeSpec shapeSpec() const override;
+    ShapeDesc shapeDesc() const override;
 };
 
 } // namespace tw

@@ -78,9 +78,9 @@ struct Mover {
 
 } // namespace
 
-ShapeSpec CharacterController::shapeSpec() const {
-    ShapeSpec s;
-    s.kind = ShapeSpec::Kind::Capsule;
+ShapeDesc CharacterController::shapeDesc() const {
+    ShapeDesc s;
+    s.kind = ShapeDesc::Kind::Capsule;
     s.center = center;
     s.radius = radius;
     s.height = height;

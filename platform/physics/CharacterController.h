@@ -18,12 +18,12 @@ constexpr int Below = 1 << 2;
 /// Disabled, it neither collides nor moves.
 class CharacterController : public Collider {
 public:
-    glm::vec3 center{0.0f};       // local, of the capsule's middle
-    float radius = 0.5f;          // metres, scaled by the larger of the object's x and z scale
-    float height = 2.0f;          // total, caps included, scaled by the object's y scale
-    float slopeLimit = 45.0f;     // degrees; steeper surfaces are walls
-    float stepOffset = 0.3f;      // metres of ledge the controller steps onto while walking on ground
-    float skinWidth = 0.08f;      // metres kept between the capsule and what it touches
+    glm::vec3 center{0.0f};         // local, of the capsule's middle
+    float radius = 0.5f;            // metres, scaled by the larger of the object's x and z scale
+    float height = 2.0f;            // total, caps included, scaled by the object's y scale
+    float slopeLimit = 45.0f;       // degrees; steeper surfaces are walls
+    float stepOffset = 0.3f;        // metres of ledge the controller steps onto while walking on ground
+    float skinWidth = 0.08f;        // metres kept between the capsule and what it touches
     float minMoveDistance = 0.001f; // metres; shorter moves are not made
 
     /// Moves by `displacement` (metres, world) with collide-and-slide; returns CollisionFlags.
@@ -38,7 +38,7 @@ public:
     /// How fast the last move went (distance actually covered over the frame time), metres per second.
     glm::vec3 velocity() const { return velocity_; }
 
-    ShapeSpec shapeSpec() const override;
+    ShapeDesc shapeDesc() const override;
 
 private:
     int flags_ = CollisionFlags::None;

@@ -12,11 +12,11 @@ class PhysicsWorld;
 namespace physics_detail {
 struct WorldState;
 struct ColliderRecord;
-}
+} // namespace physics_detail
 
 /// The geometry of one collider in its object's space, before the object's scale. The physics world
 /// builds its shape from this and rebuilds it when the description or the object's scale changes.
-struct ShapeSpec {
+struct ShapeDesc {
     enum class Kind { None, Box, Sphere, Capsule, Mesh, Plane };
     Kind kind = Kind::None;
     glm::vec3 center{0.0f};
@@ -27,7 +27,7 @@ struct ShapeSpec {
     std::shared_ptr<const MeshData> mesh;
     bool convex = false; // mesh: use its convex hull
 
-    bool operator==(const ShapeSpec&) const = default;
+    bool operator==(const ShapeDesc&) const = default;
 };
 
 /// A solid or trigger volume on a scene object. Without an enabled rigid body on its object or an
@@ -47,7 +47,7 @@ public:
     Rigidbody* attachedRigidbody() const;
 
     /// Its geometry, from the component's fields.
-    virtual ShapeSpec shapeSpec() const = 0;
+    virtual ShapeDesc shapeDesc() const = 0;
 
     void onEnable() override;
     void onDisable() override;

@@ -20,7 +20,7 @@ struct ContactPoint {
 /// What onCollisionEnter/Stay/Exit receive: the other side of the contact. Pointers stay valid for the
 /// call-back (keep a Ref for longer). On exit there are no contact points.
 struct Collision {
-    Collider* collider = nullptr;   // the other collider
+    Collider* collider = nullptr;     // the other collider
     GameObject* gameObject = nullptr; // the other collider's object
     Transform* transform = nullptr;
     Rigidbody* rigidbody = nullptr; // the other's rigid body, null for a static collider

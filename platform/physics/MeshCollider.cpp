@@ -5,8 +5,8 @@
 
 namespace tw {
 
-ShapeSpec MeshCollider::shapeSpec() const {
-    ShapeSpec s;
+ShapeDesc MeshCollider::shapeDesc() const {
+    ShapeDesc s;
     s.convex = convex;
     if (!mesh.empty()) {
         unsigned gen = MeshShapes::generation();
@@ -40,7 +40,8 @@ ShapeSpec MeshCollider::shapeSpec() const {
         if (bad) {
             if (!warned_) {
                 warned_ = true;
-                Log::warning("MeshCollider on \"" + gameObject().name() + "\": a triangle names a vertex that is not there");
+                Log::warning("MeshCollider on \"" + gameObject().name() +
+                             "\": a triangle names a vertex that is not there");
             }
         } else if (!vertices.empty() && (convex || !data.indices.empty())) {
             cached_ = std::make_shared<const MeshData>(std::move(data));
@@ -48,7 +49,7 @@ ShapeSpec MeshCollider::shapeSpec() const {
     }
     if (!cached_)
         return s;
-    s.kind = ShapeSpec::Kind::Mesh;
+    s.kind = ShapeDesc::Kind::Mesh;
     s.mesh = cached_;
     return s;
 }

@@ -19,7 +19,7 @@ public:
     std::vector<glm::vec3> vertices;
     std::vector<int> triangles;
 
-    ShapeSpec shapeSpec() const override;
+    ShapeDesc shapeDesc() const override;
 
 private:
     // The looked-up or built mesh, kept while its source is unchanged so the world sees the same data.

@@ -50,7 +50,8 @@ MeshData makeRevolution(const std::vector<std::pair<float, float>>& rings, int s
         for (int s = 0; s < segments; ++s) {
             unsigned s1 = unsigned((s + 1) % segments);
             unsigned a = pole0 ? start[i] : start[i] + unsigned(s), b = pole0 ? start[i] : start[i] + s1;
-            unsigned c = pole1 ? start[i + 1] : start[i + 1] + s1, d = pole1 ? start[i + 1] : start[i + 1] + unsigned(s);
+            unsigned c = pole1 ? start[i + 1] : start[i + 1] + s1,
+                     d = pole1 ? start[i + 1] : start[i + 1] + unsigned(s);
             if (pole0)
                 m.indices.insert(m.indices.end(), {a, c, d});
             else if (pole1)
@@ -85,18 +86,22 @@ MeshData makeCapsule() {
     return makeRevolution(rings, 16);
 }
 
-MeshData makeCylinder() { return makeRevolution({{0, -1}, {0.5f, -1}, {0.5f, 1}, {0, 1}}, 16); }
+MeshData makeCylinder() {
+    return makeRevolution({{0, -1}, {0.5f, -1}, {0.5f, 1}, {0, 1}}, 16);
+}
 
-MeshData makeCone(int segments) { return makeRevolution({{0, -0.5f}, {0.5f, -0.5f}, {0, 0.5f}}, segments); }
+MeshData makeCone(int segments) {
+    return makeRevolution({{0, -0.5f}, {0.5f, -0.5f}, {0, 0.5f}}, segments);
+}
 
 // Full height at the back (z = -0.5), sloping to nothing at the front.
 MeshData makeWedge() {
     MeshData m;
-    m.vertices = {{-0.5f, -0.5f, -0.5f}, {0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, -0.5f}, {-0.5f, 0.5f, -0.5f},
-                  {-0.5f, -0.5f, 0.5f},  {0.5f, -0.5f, 0.5f}};
-    addQuad(m, 0, 3, 2, 1); // back
-    addQuad(m, 0, 1, 5, 4); // bottom
-    addQuad(m, 3, 4, 5, 2); // slope
+    m.vertices = {{-0.5f, -0.5f, -0.5f}, {0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, -0.5f},
+                  {-0.5f, 0.5f, -0.5f},  {-0.5f, -0.5f, 0.5f}, {0.5f, -0.5f, 0.5f}};
+    addQuad(m, 0, 3, 2, 1);                                // back
+    addQuad(m, 0, 1, 5, 4);                                // bottom
+    addQuad(m, 3, 4, 5, 2);                                // slope
     m.indices.insert(m.indices.end(), {0, 4, 3, 1, 2, 5}); // sides
     return m;
 }
@@ -121,7 +126,9 @@ struct Registry {
     std::map<std::string, std::shared_ptr<const MeshData>, std::less<>> meshes;
 
     Registry() {
-        auto add = [this](const char* name, MeshData m) { meshes[name] = std::make_shared<const MeshData>(std::move(m)); };
+        auto add = [this](const char* name, MeshData m) {
+            meshes[name] = std::make_shared<const MeshData>(std::move(m));
+        };
         add("Box", makeCube());
         meshes["Cube"] = meshes["Box"];
         add("Sphere", makeSphere(16, 12));
@@ -170,7 +177,9 @@ void MeshShapes::define(std::string name, MeshData mesh) {
     ++g_generation;
 }
 
-unsigned MeshShapes::generation() { return g_generation.load(); }
+unsigned MeshShapes::generation() {
+    return g_generation.load();
+}
 
 std::vector<std::string> MeshShapes::names() {
     Registry& r = registry();

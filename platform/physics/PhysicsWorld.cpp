@@ -73,8 +73,8 @@ void PhysicsWorld::sceneUnloading() {
                    s.wheels.end());
 }
 
-std::optional<RaycastHit> PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& direction,
-                                                float maxDistance, int layerMask) {
+std::optional<RaycastHit> PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                                int layerMask) {
     return state_->raycast(origin, direction, maxDistance, layerMask);
 }
 
@@ -104,9 +104,13 @@ void PhysicsWorld::ignoreCollision(Collider& a, Collider& b, bool ignore) {
     }
 }
 
-bool PhysicsWorld::ignoring(const Collider& a, const Collider& b) const { return state_->ignoredColliders(&a, &b); }
+bool PhysicsWorld::ignoring(const Collider& a, const Collider& b) const {
+    return state_->ignoredColliders(&a, &b);
+}
 
-glm::vec3 PhysicsWorld::gravity() const { return toGlm(state_->world->getGravity()); }
+glm::vec3 PhysicsWorld::gravity() const {
+    return toGlm(state_->world->getGravity());
+}
 
 void PhysicsWorld::setGravity(const glm::vec3& g) {
     physics_detail::WorldState& s = *state_;

@@ -2,9 +2,9 @@
 
 namespace tw {
 
-ShapeSpec PlaneCollider::shapeSpec() const {
-    ShapeSpec s;
-    s.kind = ShapeSpec::Kind::Plane;
+ShapeDesc PlaneCollider::shapeDesc() const {
+    ShapeDesc s;
+    s.kind = ShapeDesc::Kind::Plane;
     s.center = center;
     s.size = {size.x, 0.0f, size.y};
     return s;

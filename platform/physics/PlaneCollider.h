@@ -15,7 +15,7 @@ public:
     glm::vec3 center{0.0f};
     glm::vec2 size{10.0f, 10.0f};
 
-    ShapeSpec shapeSpec() const override;
+    ShapeDesc shapeDesc() const override;
 };
 
 } // namespace tw

@@ -5,8 +5,14 @@
 
 namespace tw {
 
-GameObject& RaycastHit::gameObject() const { return collider->gameObject(); }
-Transform& RaycastHit::transform() const { return collider->transform(); }
-Rigidbody* RaycastHit::rigidbody() const { return collider->attachedRigidbody(); }
+GameObject& RaycastHit::gameObject() const {
+    return collider->gameObject();
+}
+Transform& RaycastHit::transform() const {
+    return collider->transform();
+}
+Rigidbody* RaycastHit::rigidbody() const {
+    return collider->attachedRigidbody();
+}
 
 } // namespace tw

@@ -39,14 +39,18 @@ void Rigidbody::onDisable() {
         w->removeBody(*this);
 }
 
-glm::vec3 Rigidbody::centerOfMass() const { return com_; }
+glm::vec3 Rigidbody::centerOfMass() const {
+    return com_;
+}
 
 void Rigidbody::setCenterOfMass(glm::vec3 local) {
     com_ = local;
     explicitCom_ = true;
 }
 
-void Rigidbody::resetCenterOfMass() { explicitCom_ = false; }
+void Rigidbody::resetCenterOfMass() {
+    explicitCom_ = false;
+}
 
 void Rigidbody::setCenterOfMassSetting(CenterOfMassSetting s) {
     if (s.automatic)
@@ -104,15 +108,25 @@ void Rigidbody::addForce(glm::vec3 force, ForceMode mode) {
     btVector3 f = toBt(force);
     float m = b->getInvMass() > 0 ? 1.0f / b->getInvMass() : 0.0f;
     switch (mode) {
-    case ForceMode::Force: b->applyCentralForce(f); break;
-    case ForceMode::Acceleration: b->applyCentralForce(f * m); break;
-    case ForceMode::Impulse: b->applyCentralImpulse(f); break;
-    case ForceMode::VelocityChange: b->applyCentralImpulse(f * m); break;
+    case ForceMode::Force:
+        b->applyCentralForce(f);
+        break;
+    case ForceMode::Acceleration:
+        b->applyCentralForce(f * m);
+        break;
+    case ForceMode::Impulse:
+        b->applyCentralImpulse(f);
+        break;
+    case ForceMode::VelocityChange:
+        b->applyCentralImpulse(f * m);
+        break;
     }
     b->activate(true);
 }
 
-void Rigidbody::addRelativeForce(glm::vec3 force, ForceMode mode) { addForce(transform().rotation() * force, mode); }
+void Rigidbody::addRelativeForce(glm::vec3 force, ForceMode mode) {
+    addForce(transform().rotation() * force, mode);
+}
 
 void Rigidbody::addForceAtPosition(glm::vec3 force, glm::vec3 worldPoint, ForceMode mode) {
     btRigidBody* b = live(record_);
@@ -122,10 +136,18 @@ void Rigidbody::addForceAtPosition(glm::vec3 force, glm::vec3 worldPoint, ForceM
     btVector3 r = toBt(worldPoint) - b->getCenterOfMassPosition();
     float m = b->getInvMass() > 0 ? 1.0f / b->getInvMass() : 0.0f;
     switch (mode) {
-    case ForceMode::Force: b->applyForce(f, r); break;
-    case ForceMode::Acceleration: b->applyForce(f * m, r); break;
-    case ForceMode::Impulse: b->applyImpulse(f, r); break;
-    case ForceMode::VelocityChange: b->applyImpulse(f * m, r); break;
+    case ForceMode::Force:
+        b->applyForce(f, r);
+        break;
+    case ForceMode::Acceleration:
+        b->applyForce(f * m, r);
+        break;
+    case ForceMode::Impulse:
+        b->applyImpulse(f, r);
+        break;
+    case ForceMode::VelocityChange:
+        b->applyImpulse(f * m, r);
+        break;
     }
     b->activate(true);
 }
@@ -143,10 +165,18 @@ void Rigidbody::addTorque(glm::vec3 torque, ForceMode mode) {
         return b->getWorldTransform().getBasis() * (local * inertia);
     };
     switch (mode) {
-    case ForceMode::Force: b->applyTorque(t); break;
-    case ForceMode::Acceleration: b->applyTorque(scaled()); break;
-    case ForceMode::Impulse: b->applyTorqueImpulse(t); break;
-    case ForceMode::VelocityChange: b->applyTorqueImpulse(scaled()); break;
+    case ForceMode::Force:
+        b->applyTorque(t);
+        break;
+    case ForceMode::Acceleration:
+        b->applyTorque(scaled());
+        break;
+    case ForceMode::Impulse:
+        b->applyTorqueImpulse(t);
+        break;
+    case ForceMode::VelocityChange:
+        b->applyTorqueImpulse(scaled());
+        break;
     }
     b->activate(true);
 }
@@ -155,13 +185,21 @@ void Rigidbody::addRelativeTorque(glm::vec3 torque, ForceMode mode) {
     addTorque(transform().rotation() * torque, mode);
 }
 
-glm::vec3 Rigidbody::position() const { return transform().position(); }
+glm::vec3 Rigidbody::position() const {
+    return transform().position();
+}
 
-glm::quat Rigidbody::rotation() const { return transform().rotation(); }
+glm::quat Rigidbody::rotation() const {
+    return transform().rotation();
+}
 
-void Rigidbody::movePosition(glm::vec3 p) { transform().setPosition(p); }
+void Rigidbody::movePosition(glm::vec3 p) {
+    transform().setPosition(p);
+}
 
-void Rigidbody::moveRotation(glm::quat q) { transform().setRotation(q); }
+void Rigidbody::moveRotation(glm::quat q) {
+    transform().setRotation(q);
+}
 
 bool Rigidbody::isSleeping() const {
     btRigidBody* b = live(record_);

@@ -11,7 +11,7 @@ namespace tw {
 namespace physics_detail {
 struct WorldState;
 struct BodyRecord;
-}
+} // namespace physics_detail
 
 /// How addForce and addTorque treat their amount.
 enum class ForceMode {
@@ -20,8 +20,7 @@ enum class ForceMode {
     Impulse,       // newton seconds, at once
     VelocityChange // metres per second, at once, whatever the mass
 };
-template <>
-struct EnumNames<ForceMode> {
+template <> struct EnumNames<ForceMode> {
     static constexpr std::array<const char*, 4> names{"Force", "Acceleration", "Impulse", "VelocityChange"};
 };
 
@@ -45,8 +44,7 @@ struct CenterOfMassSetting {
     bool automatic = true;
     glm::vec3 value{0.0f};
 };
-template <>
-struct FieldCodec<CenterOfMassSetting> {
+template <> struct FieldCodec<CenterOfMassSetting> {
     static constexpr const char* name = "vec3";
     static void decode(const Json& j, CenterOfMassSetting& v, RefResolver&) {
         v.automatic = j.is_null();

@@ -2,9 +2,9 @@
 
 namespace tw {
 
-ShapeSpec SphereCollider::shapeSpec() const {
-    ShapeSpec s;
-    s.kind = ShapeSpec::Kind::Sphere;
+ShapeDesc SphereCollider::shapeDesc() const {
+    ShapeDesc s;
+    s.kind = ShapeDesc::Kind::Sphere;
     s.center = center;
     s.radius = radius;
     return s;

@@ -9,7 +9,7 @@ public:
     glm::vec3 center{0.0f};
     float radius = 0.5f;
 
-    ShapeSpec shapeSpec() const override;
+    ShapeDesc shapeDesc() const override;
 };
 
 } // namespace tw

@@ -45,7 +45,9 @@ void JointSpring::describe(RecordFields<JointSpring>& r) {
         .field("targetPosition", &JointSpring::targetPosition);
 }
 
-ShapeSpec WheelCollider::shapeSpec() const { return ShapeSpec{}; }
+ShapeDesc WheelCollider::shapeDesc() const {
+    return ShapeDesc{};
+}
 
 void WheelCollider::onEnable() {
     if (auto* w = engine().service<PhysicsWorld>())

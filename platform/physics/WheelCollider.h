@@ -11,7 +11,7 @@ namespace tw {
 namespace physics_detail {
 struct WorldState;
 struct WheelRecord;
-}
+} // namespace physics_detail
 
 /// A tyre's grip against its slip, measured as the speed at which the tyre slides over the ground
 /// (metres per second) along one direction. Grip is a multiple of the load on the wheel: 1 gives as
@@ -70,8 +70,8 @@ public:
     float radius = 0.5f;             // metres
     float suspensionDistance = 0.3f; // metres of travel below the mount
     JointSpring suspensionSpring;
-    float mass = 20.0f;              // kilograms, gives the wheel's inertia
-    float wheelDampingRate = 0.25f;  // newton metre seconds slowing a free-spinning wheel
+    float mass = 20.0f;             // kilograms, gives the wheel's inertia
+    float wheelDampingRate = 0.25f; // newton metre seconds slowing a free-spinning wheel
     WheelFrictionCurve forwardFriction;
     WheelFrictionCurve sidewaysFriction{0.2f, 1.0f, 0.5f, 0.75f, 1.0f};
 
@@ -90,7 +90,7 @@ public:
     glm::vec3 worldPosition() const;
     glm::quat worldRotation() const;
 
-    ShapeSpec shapeSpec() const override;
+    ShapeDesc shapeDesc() const override;
     void onEnable() override;
     void onDisable() override;
 
@@ -101,7 +101,7 @@ private:
     float rpm_ = 0.0f;
     bool grounded_ = false;
     WheelHit hit_;
-    float travel_ = 0.0f; // metres from the mount down to the wheel's centre
+    float travel_ = 0.0f;    // metres from the mount down to the wheel's centre
     float spinAngle_ = 0.0f; // degrees
 };
 

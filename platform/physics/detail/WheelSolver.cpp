@@ -14,10 +14,9 @@ namespace tw::physics_detail {
 namespace {
 
 constexpr int kIterations = 16;
-constexpr float kBumpStopBias = 0.2f;   // share of a bottomed suspension's overlap removed per step
-constexpr float kMaxOmega = 2000.0f;    // radians per second a wheel may spin at
+constexpr float kBumpStopBias = 0.2f; // share of a bottomed suspension's overlap removed per step
+constexpr float kMaxOmega = 2000.0f;  // radians per second a wheel may spin at
 constexpr float kDegToRad = 0.0174532925f;
-
 
 struct GroundRay : btCollisionWorld::RayResultCallback {
     GroundRay() { m_flags = kRayFlags; }
@@ -34,8 +33,8 @@ struct GroundRay : btCollisionWorld::RayResultCallback {
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         if (r.m_hitFraction >= m_closestHitFraction)
             return m_closestHitFraction;
-        ColliderRecord* c = WorldState::colliderOf(r.m_collisionObject,
-                                                   r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);
+        ColliderRecord* c =
+            WorldState::colliderOf(r.m_collisionObject, r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);
         if (!WorldState::usable(c))
             return m_closestHitFraction;
         m_closestHitFraction = r.m_hitFraction;
@@ -55,11 +54,11 @@ struct WheelState {
     ColliderRecord* ground = nullptr;
     btRigidBody* groundBody = nullptr; // a dynamic body under the wheel, pushed back
     btVector3 groundVelocity{0, 0, 0};
-    float spring = 0;         // newtons
-    float travel = 0;         // metres below the mount
+    float spring = 0; // newtons
+    float travel = 0; // metres below the mount
     bool bottomed = false;
-    float overlap = 0;        // metres the hub is past full compression
-    float invInertia = 0;     // of the wheel, 1 / (kg m^2)
+    float overlap = 0;    // metres the hub is past full compression
+    float invInertia = 0; // of the wheel, 1 / (kg m^2)
     float kN = 0, kF = 0, kS = 0;
     float lamBump = 0, lamF = 0, lamS = 0;
     float limF = 0, limS = 0;

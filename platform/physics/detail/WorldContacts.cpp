@@ -10,8 +10,8 @@
 namespace tw::physics_detail {
 namespace {
 
-constexpr float kTouchDistance = 0.01f;   // metres: solids this close count as touching
-constexpr float kTriggerDistance = 0.0f;  // triggers need a real overlap
+constexpr float kTouchDistance = 0.01f;  // metres: solids this close count as touching
+constexpr float kTriggerDistance = 0.0f; // triggers need a real overlap
 
 struct Touch {
     unsigned long long a, b;
@@ -44,11 +44,13 @@ btVector3 velocityAt(const ColliderRecord& r, const btVector3& p) {
     return btVector3(0, 0, 0);
 }
 
-Rigidbody* rigidbodyOf(const ColliderRecord& r) { return r.owner ? r.owner->rigidbody : nullptr; }
+Rigidbody* rigidbodyOf(const ColliderRecord& r) {
+    return r.owner ? r.owner->rigidbody : nullptr;
+}
 
 // The contact as side `self` sees it; `selfIsBody0` says which end of Bullet's manifold it is.
-void fill(Collision& out, const ColliderRecord& self, const ColliderRecord& other, const Touch* begin,
-          const Touch* end, bool selfIsA) {
+void fill(Collision& out, const ColliderRecord& self, const ColliderRecord& other, const Touch* begin, const Touch* end,
+          bool selfIsA) {
     out.collider = other.collider;
     out.gameObject = &other.collider->gameObject();
     out.transform = &other.collider->transform();
@@ -79,11 +81,11 @@ void fill(Collision& out, const ColliderRecord& self, const ColliderRecord& othe
 
 bool current(const ColliderRecord* r, unsigned long long serial, const std::weak_ptr<Component>& c) {
     auto alive = c.lock();
-    return alive && alive->alive() && WorldState::recordOf(*static_cast<Collider*>(alive.get())) == r && r->serial == serial;
+    return alive && alive->alive() && WorldState::recordOf(*static_cast<Collider*>(alive.get())) == r &&
+           r->serial == serial;
 }
 
-template <class F>
-void callOn(GameObject& o, F&& call) {
+template <class F> void callOn(GameObject& o, F&& call) {
     if (!o.activeInHierarchy() || o.destroyPending())
         return;
     auto comps = o.components(); // call-backs may add or remove components
@@ -99,8 +101,7 @@ void callOn(GameObject& o, F&& call) {
 }
 
 // Both the collider's object and, when it differs, the object of its rigid body hear of the contact.
-template <class F>
-void deliver(const ColliderRecord& r, F&& call) {
+template <class F> void deliver(const ColliderRecord& r, F&& call) {
     GameObject& o = r.collider->gameObject();
     Rigidbody* rb = rigidbodyOf(r);
     GameObject* bodyObject = rb ? &rb->gameObject() : nullptr;
@@ -209,15 +210,27 @@ void WorldState::dispatchContacts() {
             const Collision& c = side == 0 ? e.forA : e.forB;
             if (e.trigger) {
                 switch (e.phase) {
-                case Phase::Enter: deliver(self, [&](Behaviour& b) { b.onTriggerEnter(otherCollider); }); break;
-                case Phase::Stay: deliver(self, [&](Behaviour& b) { b.onTriggerStay(otherCollider); }); break;
-                case Phase::Exit: deliver(self, [&](Behaviour& b) { b.onTriggerExit(otherCollider); }); break;
+                case Phase::Enter:
+                    deliver(self, [&](Behaviour& b) { b.onTriggerEnter(otherCollider); });
+                    break;
+                case Phase::Stay:
+                    deliver(self, [&](Behaviour& b) { b.onTriggerStay(otherCollider); });
+                    break;
+                case Phase::Exit:
+                    deliver(self, [&](Behaviour& b) { b.onTriggerExit(otherCollider); });
+                    break;
                 }
             } else {
                 switch (e.phase) {
-                case Phase::Enter: deliver(self, [&](Behaviour& b) { b.onCollisionEnter(c); }); break;
-                case Phase::Stay: deliver(self, [&](Behaviour& b) { b.onCollisionStay(c); }); break;
-                case Phase::Exit: deliver(self, [&](Behaviour& b) { b.onCollisionExit(c); }); break;
+                case Phase::Enter:
+                    deliver(self, [&](Behaviour& b) { b.onCollisionEnter(c); });
+                    break;
+                case Phase::Stay:
+                    deliver(self, [&](Behaviour& b) { b.onCollisionStay(c); });
+                    break;
+                case Phase::Exit:
+                    deliver(self, [&](Behaviour& b) { b.onCollisionExit(c); });
+                    break;
                 }
             }
         }

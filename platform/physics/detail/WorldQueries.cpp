@@ -155,8 +155,8 @@ std::vector<Collider*> WorldState::overlapSphere(const glm::vec3& center, float 
         btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* w0, int, int index0,
                                  const btCollisionObjectWrapper* w1, int, int index1) override {
             bool first = w0->getCollisionObject() != probe;
-            ColliderRecord* c = colliderOf(first ? w0->getCollisionObject() : w1->getCollisionObject(),
-                                           first ? index0 : index1);
+            ColliderRecord* c =
+                colliderOf(first ? w0->getCollisionObject() : w1->getCollisionObject(), first ? index0 : index1);
             if (usable(c) && onLayer(*c, mask))
                 found.push_back(c);
             return 0;

@@ -16,35 +16,39 @@ constexpr float kMinExtent = 1e-4f;     // metres; degenerate sizes are clamped 
 constexpr float kDefaultMargin = 0.04f; // Bullet's usual collision margin, metres
 constexpr float kHullMargin = 0.005f;   // hulls grow by their margin, so keep it small
 
-float maxOf(const glm::vec3& v) { return std::max(v.x, std::max(v.y, v.z)); }
+float maxOf(const glm::vec3& v) {
+    return std::max(v.x, std::max(v.y, v.z));
+}
 
 } // namespace
 
-BuiltShape WorldState::buildShape(const ShapeSpec& spec, const glm::vec3& scale, bool forDynamic, const Collider& owner) {
+BuiltShape WorldState::buildShape(const ShapeDesc& desc, const glm::vec3& scale, bool forDynamic,
+                                  const Collider& owner) {
     BuiltShape out;
     const glm::vec3 s = glm::abs(scale);
-    out.offset.setOrigin(toBt(spec.center * scale));
-    switch (spec.kind) {
-    case ShapeSpec::Kind::None: break;
-    case ShapeSpec::Kind::Box: {
-        glm::vec3 half = glm::max(glm::abs(spec.size) * s * 0.5f, glm::vec3(kMinExtent));
+    out.offset.setOrigin(toBt(desc.center * scale));
+    switch (desc.kind) {
+    case ShapeDesc::Kind::None:
+        break;
+    case ShapeDesc::Kind::Box: {
+        glm::vec3 half = glm::max(glm::abs(desc.size) * s * 0.5f, glm::vec3(kMinExtent));
         auto box = std::make_unique<btBoxShape>(toBt(half));
         box->setMargin(std::min(kDefaultMargin, 0.5f * std::min(half.x, std::min(half.y, half.z))));
         out.volume = 8.0f * half.x * half.y * half.z;
         out.shape = std::move(box);
         break;
     }
-    case ShapeSpec::Kind::Sphere: {
-        float r = std::max(std::abs(spec.radius) * maxOf(s), kMinExtent);
+    case ShapeDesc::Kind::Sphere: {
+        float r = std::max(std::abs(desc.radius) * maxOf(s), kMinExtent);
         out.shape = std::make_unique<btSphereShape>(r);
         out.volume = 4.0f / 3.0f * kPi * r * r * r;
         break;
     }
-    case ShapeSpec::Kind::Capsule: {
-        int a = spec.axis;
+    case ShapeDesc::Kind::Capsule: {
+        int a = desc.axis;
         float across = a == 0 ? std::max(s.y, s.z) : (a == 1 ? std::max(s.x, s.z) : std::max(s.x, s.y));
-        float r = std::max(std::abs(spec.radius) * across, kMinExtent);
-        float cylinder = std::max(0.0f, std::abs(spec.height) * s[a] - 2.0f * r);
+        float r = std::max(std::abs(desc.radius) * across, kMinExtent);
+        float cylinder = std::max(0.0f, std::abs(desc.height) * s[a] - 2.0f * r);
         if (a == 0)
             out.shape = std::make_unique<btCapsuleShapeX>(r, cylinder);
         else if (a == 2)
@@ -54,25 +58,25 @@ BuiltShape WorldState::buildShape(const ShapeSpec& spec, const glm::vec3& scale,
         out.volume = kPi * r * r * cylinder + 4.0f / 3.0f * kPi * r * r * r;
         break;
     }
-    case ShapeSpec::Kind::Plane: {
+    case ShapeDesc::Kind::Plane: {
         // A thin slab whose top face is the plane, so things resting on it sit exactly on the surface.
         float half = 0.5f * PlaneCollider::kThickness;
-        glm::vec3 extent{std::max(std::abs(spec.size.x) * s.x * 0.5f, kMinExtent), half,
-                         std::max(std::abs(spec.size.z) * s.z * 0.5f, kMinExtent)};
+        glm::vec3 extent{std::max(std::abs(desc.size.x) * s.x * 0.5f, kMinExtent), half,
+                         std::max(std::abs(desc.size.z) * s.z * 0.5f, kMinExtent)};
         auto box = std::make_unique<btBoxShape>(toBt(extent));
         box->setMargin(std::min(kDefaultMargin, 0.5f * half));
-        out.offset.setOrigin(toBt(spec.center * scale + glm::vec3(0, -half, 0)));
+        out.offset.setOrigin(toBt(desc.center * scale + glm::vec3(0, -half, 0)));
         out.volume = 8.0f * extent.x * extent.y * extent.z;
         out.shape = std::move(box);
         break;
     }
-    case ShapeSpec::Kind::Mesh: {
-        if (!spec.mesh || spec.mesh->vertices.empty())
+    case ShapeDesc::Kind::Mesh: {
+        if (!desc.mesh || desc.mesh->vertices.empty())
             break;
         out.offset.setIdentity(); // vertices are already in the object's frame
-        const MeshData& m = *spec.mesh;
-        if (spec.convex || forDynamic) {
-            if (!spec.convex)
+        const MeshData& m = *desc.mesh;
+        if (desc.convex || forDynamic) {
+            if (!desc.convex)
                 Log::debug("MeshCollider on \"" + owner.gameObject().name() +
                            "\": a moving body uses the mesh's convex hull");
             auto hull = std::make_unique<btConvexHullShape>();
@@ -93,7 +97,7 @@ BuiltShape WorldState::buildShape(const ShapeSpec& spec, const glm::vec3& scale,
         std::shared_ptr<MeshBvh> bvh = bvhCache[&m].lock();
         if (!bvh) {
             bvh = std::make_shared<MeshBvh>();
-            bvh->data = spec.mesh;
+            bvh->data = desc.mesh;
             btIndexedMesh part;
             part.m_numTriangles = int(m.indices.size() / 3);
             part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(m.indices.data());

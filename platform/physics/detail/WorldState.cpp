@@ -130,9 +130,13 @@ bool WorldState::actorHasBody(const Actor& a) {
     return a.isBody() || a.collider->controller || a.collider->owner != nullptr;
 }
 
-bool WorldState::actorDynamic(const Actor& a) { return a.isBody() && a.body->dynamic(); }
+bool WorldState::actorDynamic(const Actor& a) {
+    return a.isBody() && a.body->dynamic();
+}
 
-bool WorldState::actorTrigger(const Actor& a) { return !a.isBody() && a.collider->trigger; }
+bool WorldState::actorTrigger(const Actor& a) {
+    return !a.isBody() && a.collider->trigger;
+}
 
 bool WorldState::shouldPair(const Actor& a, const Actor& b) const {
     if (a.body && a.body == b.body)
@@ -189,9 +193,13 @@ ColliderRecord* WorldState::colliderOf(const btCollisionObject* o, int childInde
     return m.front();
 }
 
-BodyRecord* WorldState::recordOf(const Rigidbody& b) { return b.record_; }
+BodyRecord* WorldState::recordOf(const Rigidbody& b) {
+    return b.record_;
+}
 
-ColliderRecord* WorldState::recordOf(const Collider& c) { return c.record_; }
+ColliderRecord* WorldState::recordOf(const Collider& c) {
+    return c.record_;
+}
 
 BodyRecord* WorldState::bodyAbove(const Component& c) {
     for (const Transform* t = &c.transform(); t; t = t->parent())

@@ -1,8 +1,8 @@
 #pragma once
 // Inside the physics world: the Bullet objects and our records of what they stand for. Included only by
 // platform/physics sources; nothing outside this folder sees Bullet.
-#include <btBulletCollisionCommon.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -27,11 +27,21 @@ class CharacterController;
 
 namespace tw::physics_detail {
 
-inline btVector3 toBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
-inline glm::vec3 toGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-inline btQuaternion toBt(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
-inline glm::quat toGlm(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
-inline btTransform toBt(const glm::vec3& p, const glm::quat& q) { return btTransform(toBt(q), toBt(p)); }
+inline btVector3 toBt(const glm::vec3& v) {
+    return {v.x, v.y, v.z};
+}
+inline glm::vec3 toGlm(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline btQuaternion toBt(const glm::quat& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline glm::quat toGlm(const btQuaternion& q) {
+    return {q.w(), q.x(), q.y(), q.z()};
+}
+inline btTransform toBt(const glm::vec3& p, const glm::quat& q) {
+    return btTransform(toBt(q), toBt(p));
+}
 
 struct BodyRecord;
 struct ColliderRecord;
@@ -54,12 +64,12 @@ struct MeshBvh {
     std::unique_ptr<btBvhTriangleMeshShape> shape;
 };
 
-/// A Bullet shape built from a ShapeSpec at some scale.
+/// A Bullet shape built from a ShapeDesc at some scale.
 struct BuiltShape {
-    std::unique_ptr<btCollisionShape> shape; // null when the spec has no geometry
-    std::shared_ptr<MeshBvh> bvh;            // kept alive for a scaled triangle-mesh shape
+    std::unique_ptr<btCollisionShape> shape;         // null when the description has no geometry
+    std::shared_ptr<MeshBvh> bvh;                    // kept alive for a scaled triangle-mesh shape
     btTransform offset = btTransform::getIdentity(); // from the collider object's (unscaled) frame
-    float volume = 0.0f;                     // cubic metres, to share a body's mass out
+    float volume = 0.0f;                             // cubic metres, to share a body's mass out
 };
 
 struct ColliderRecord {
@@ -79,7 +89,7 @@ struct ColliderRecord {
     bool inWorld = false;
 
     // What the Bullet side was last built from.
-    ShapeSpec spec;
+    ShapeDesc desc;
     glm::vec3 scale{1.0f};
     bool trigger = false;
     bool builtForDynamic = false;
@@ -99,10 +109,10 @@ struct BodyRecord {
     bool inWorld = false;
     std::vector<ColliderRecord*> members;   // in compound child order
     std::vector<ColliderRecord*> followers; // lone triggers moving with it
-    bool shapeDirty = true;  // the compound must be rebuilt (and the body added to the world again)
-    bool massDirty = true;   // mass, inertia or centre of mass to work out again
-    bool moved = true;       // its transform changed since Bullet last had it
-    bool membersMoved = true; // a member's pose relative to the body may have changed
+    bool shapeDirty = true;                 // the compound must be rebuilt (and the body added to the world again)
+    bool massDirty = true;                  // mass, inertia or centre of mass to work out again
+    bool moved = true;                      // its transform changed since Bullet last had it
+    bool membersMoved = true;               // a member's pose relative to the body may have changed
     bool everPlaced = false;
     bool comApplied = false; // com came from an explicit setting
 
@@ -162,7 +172,7 @@ struct WorldState {
     std::vector<BodyRecord*> writeOrder; // bodies by depth, parents before children
     std::vector<std::unique_ptr<WheelRecord>> wheels;
     unsigned long long nextSerial = 1;
-    bool structureDirty = true;  // something joined or left: owners are worked out again
+    bool structureDirty = true; // something joined or left: owners are worked out again
     bool depthsDirty = true;
     unsigned long long seenCounter = ~0ull; // Transform::changeCounter() at the last sync
     unsigned seenMeshes = 0;                // MeshShapes::generation() at the last sync
@@ -208,9 +218,9 @@ struct WorldState {
     void removeFromWorld(ColliderRecord& r);
     void addToWorld(BodyRecord& b);
     void removeFromWorld(BodyRecord& b);
-    BuiltShape buildShape(const ShapeSpec& spec, const glm::vec3& scale, bool forDynamic, const Collider& owner);
+    BuiltShape buildShape(const ShapeDesc& desc, const glm::vec3& scale, bool forDynamic, const Collider& owner);
     btTransform colliderPose(const ColliderRecord& r) const; // world pose of the lone object
-    btTransform bodyObjectPose(const BodyRecord& b) const;  // the rigid body object's transform, unscaled
+    btTransform bodyObjectPose(const BodyRecord& b) const;   // the rigid body object's transform, unscaled
     void wakeAround(const btCollisionObject& o);
 
     // Contacts (WorldContacts.cpp).

@@ -20,9 +20,13 @@ int depthOf(const Transform& t) {
     return d;
 }
 
-btTransform objectPose(const Transform& t) { return toBt(t.position(), t.rotation()); }
+btTransform objectPose(const Transform& t) {
+    return toBt(t.position(), t.rotation());
+}
 
-btTransform comFrame(const glm::vec3& com) { return btTransform(btQuaternion::getIdentity(), toBt(com)); }
+btTransform comFrame(const glm::vec3& com) {
+    return btTransform(btQuaternion::getIdentity(), toBt(com));
+}
 
 // Inertia of a solid part about the body's centre of mass, in the body's axes (products dropped).
 btVector3 partInertia(const btCollisionShape& shape, const btTransform& pose, float mass, const btVector3& com) {
@@ -40,16 +44,20 @@ btVector3 partInertia(const btCollisionShape& shape, const btTransform& pose, fl
 
 } // namespace
 
-unsigned long long WorldState::currentCounter() { return Transform::changeCounter(); }
+unsigned long long WorldState::currentCounter() {
+    return Transform::changeCounter();
+}
 
-btTransform WorldState::bodyObjectPose(const BodyRecord& b) const { return objectPose(b.rigidbody->transform()); }
+btTransform WorldState::bodyObjectPose(const BodyRecord& b) const {
+    return objectPose(b.rigidbody->transform());
+}
 
 btTransform WorldState::colliderPose(const ColliderRecord& r) const {
     const Transform& t = r.collider->transform();
     if (r.controller) {
         // Upright whatever the object's rotation.
-        glm::vec3 c = t.position() + t.rotation() * (static_cast<const CharacterController*>(r.collider)->center *
-                                                      t.lossyScale());
+        glm::vec3 c = t.position() +
+                      t.rotation() * (static_cast<const CharacterController*>(r.collider)->center * t.lossyScale());
         return btTransform(btQuaternion::getIdentity(), toBt(c));
     }
     return objectPose(t) * r.built.offset;
@@ -233,13 +241,13 @@ void WorldState::updateBodySettings(BodyRecord& b) {
         b.freeze = rb.freezeRotation;
         using namespace RigidbodyConstraints;
         int c = b.constraints;
-        body.setLinearFactor(btVector3((c & FreezePositionX) ? 0 : 1, (c & FreezePositionY) ? 0 : 1,
-                                       (c & FreezePositionZ) ? 0 : 1));
+        body.setLinearFactor(
+            btVector3((c & FreezePositionX) ? 0 : 1, (c & FreezePositionY) ? 0 : 1, (c & FreezePositionZ) ? 0 : 1));
         if (b.freeze)
             body.setAngularFactor(0);
         else
-            body.setAngularFactor(btVector3((c & FreezeRotationX) ? 0 : 1, (c & FreezeRotationY) ? 0 : 1,
-                                            (c & FreezeRotationZ) ? 0 : 1));
+            body.setAngularFactor(
+                btVector3((c & FreezeRotationX) ? 0 : 1, (c & FreezeRotationY) ? 0 : 1, (c & FreezeRotationZ) ? 0 : 1));
         body.activate(true);
     }
 }
@@ -303,8 +311,8 @@ void WorldState::rebuildBody(BodyRecord& b) {
         for (ColliderRecord* m : b.members)
             total += std::max(m->built.volume, 1e-9f);
         for (ColliderRecord* m : b.members)
-            inertia += partInertia(*m->built.shape, m->relPose, mass * std::max(m->built.volume, 1e-9f) / total,
-                                   toBt(com));
+            inertia +=
+                partInertia(*m->built.shape, m->relPose, mass * std::max(m->built.volume, 1e-9f) / total, toBt(com));
         if (b.members.empty())
             inertia = btVector3(0.1f, 0.1f, 0.1f) * mass; // a solid ball of 0.5 m
         inertia.setMax(btVector3(1e-6f, 1e-6f, 1e-6f));
@@ -369,18 +377,18 @@ void WorldState::syncCollider(ColliderRecord& r) {
     BodyRecord* owner = r.owner;
     if (structureDirty || moved || !r.placed)
         owner = r.controller ? nullptr : WorldState::bodyAbove(c);
-    ShapeSpec spec = c.shapeSpec();
+    ShapeDesc desc = c.shapeDesc();
     const bool trigger = !r.controller && c.isTrigger;
     const glm::vec3 scale = moved || !r.placed ? t.lossyScale() : r.scale;
     const bool forDynamic = owner && !owner->kinematic && !trigger;
-    if (!r.placed || owner != r.owner || trigger != r.trigger || spec != r.spec || scale != r.scale ||
+    if (!r.placed || owner != r.owner || trigger != r.trigger || desc != r.desc || scale != r.scale ||
         forDynamic != r.builtForDynamic) {
         unplace(r);
-        r.spec = std::move(spec);
+        r.desc = std::move(desc);
         r.scale = scale;
         r.trigger = trigger;
         r.builtForDynamic = forDynamic;
-        r.built = buildShape(r.spec, scale, forDynamic, c);
+        r.built = buildShape(r.desc, scale, forDynamic, c);
         place(r, owner);
     } else if (moved) {
         if (r.inCompound)

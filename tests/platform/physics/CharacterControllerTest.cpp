@@ -6,9 +6,7 @@ namespace {
 
 class CharacterControllerTest : public PhysicsFixture {
 public:
-    CharacterController* controller(glm::vec3 at) {
-        return object("Walker", at)->addComponent<CharacterController>();
-    }
+    CharacterController* controller(glm::vec3 at) { return object("Walker", at)->addComponent<CharacterController>(); }
     /// A ramp rising towards +z at `degrees`, its top surface passing through the origin.
     void ramp(float degrees) {
         GameObject* r = object("Ramp", {0, 0, 0});

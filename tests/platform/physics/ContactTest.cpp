@@ -116,7 +116,8 @@ TEST_F(ContactTest, KinematicBodyPassingThroughATrigger) {
     }
     EXPECT_EQ(linesOf("zone"),
               (std::vector<std::string>{"triggerEnter:Mover", "triggerStay:Mover", "triggerExit:Mover"}));
-    EXPECT_EQ(linesOf("mover"), (std::vector<std::string>{"triggerEnter:Zone", "triggerStay:Zone", "triggerExit:Zone"}));
+    EXPECT_EQ(linesOf("mover"),
+              (std::vector<std::string>{"triggerEnter:Zone", "triggerStay:Zone", "triggerExit:Zone"}));
     EXPECT_NEAR(mover->transform().position().x, 5.0f, 1e-3f) << "kinematic bodies go where they are put";
 }
 

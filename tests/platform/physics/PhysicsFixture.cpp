@@ -17,10 +17,17 @@ void ContactRecorder::react(GameObject& other) {
     Then t = then;
     then = Then::Nothing;
     switch (t) {
-    case Then::Nothing: break;
-    case Then::DestroySelf: gameObject().scene().destroy(&gameObject()); break;
-    case Then::DeactivateSelf: gameObject().setActive(false); break;
-    case Then::DeactivateOther: other.setActive(false); break;
+    case Then::Nothing:
+        break;
+    case Then::DestroySelf:
+        gameObject().scene().destroy(&gameObject());
+        break;
+    case Then::DeactivateSelf:
+        gameObject().setActive(false);
+        break;
+    case Then::DeactivateOther:
+        other.setActive(false);
+        break;
     }
 }
 
@@ -45,9 +52,13 @@ void ContactRecorder::onTriggerEnter(Collider& other) {
     react(other.gameObject());
 }
 
-void ContactRecorder::onTriggerStay(Collider& other) { note("triggerStay", other.gameObject()); }
+void ContactRecorder::onTriggerStay(Collider& other) {
+    note("triggerStay", other.gameObject());
+}
 
-void ContactRecorder::onTriggerExit(Collider& other) { note("triggerExit", other.gameObject()); }
+void ContactRecorder::onTriggerExit(Collider& other) {
+    note("triggerExit", other.gameObject());
+}
 
 std::vector<std::string> linesOf(const std::string& label) {
     std::vector<std::string> out;

@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "support/EngineFixture.h"
 #include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -17,6 +16,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/scene/GameObject.h"
+#include "support/EngineFixture.h"
 
 namespace tw::test {
 

@@ -23,61 +23,163 @@ struct ShapeCase {
 
 TEST_F(RaycastTest, HitsEveryShapeAtItsSurface) {
     const ShapeCase cases[] = {
-        {"box", [](RaycastTest&, GameObject& o) { o.addComponent<BoxCollider>()->size = {2, 2, 2}; },
-         {0, 0, 0}, {0, 0, 1}, 9.0f, {0, 0, -1}, 1e-3f},
-        {"box with centre", [](RaycastTest&, GameObject& o) {
+        {"box",
+         [](RaycastTest&, GameObject& o) {
+             o.addComponent<BoxCollider>()->size = {2, 2, 2};
+         },
+         {0, 0, 0},
+         {0, 0, 1},
+         9.0f,
+         {0, 0, -1},
+         1e-3f},
+        {"box with centre",
+         [](RaycastTest&, GameObject& o) {
              auto* b = o.addComponent<BoxCollider>();
              b->center = {0, 0, -1};
-         }, {0, 0, 0}, {0, 0, 1}, 8.5f, {0, 0, -1}, 1e-3f},
-        {"scaled box", [](RaycastTest&, GameObject& o) {
+         },
+         {0, 0, 0},
+         {0, 0, 1},
+         8.5f,
+         {0, 0, -1},
+         1e-3f},
+        {"scaled box",
+         [](RaycastTest&, GameObject& o) {
              o.transform().setLocalScale({4, 4, 4});
              o.addComponent<BoxCollider>();
-         }, {0, 0, 0}, {0, 0, 1}, 8.0f, {0, 0, -1}, 1e-3f},
-        {"box from above", [](RaycastTest&, GameObject& o) { o.addComponent<BoxCollider>()->size = {2, 2, 2}; },
-         {0, 20, 10}, {0, -1, 0}, 19.0f, {0, 1, 0}, 1e-3f},
-        {"sphere", [](RaycastTest&, GameObject& o) { o.addComponent<SphereCollider>()->radius = 1.0f; },
-         {0, 0, 0}, {0, 0, 1}, 9.0f, {0, 0, -1}, 1e-2f},
-        {"sphere off centre", [](RaycastTest&, GameObject& o) { o.addComponent<SphereCollider>()->radius = 1.0f; },
-         {0, 0.6f, 0}, {0, 0, 1}, 9.2f, {0, 0.6f, -0.8f}, 1e-2f},
-        {"capsule along z", [](RaycastTest&, GameObject& o) {
+         },
+         {0, 0, 0},
+         {0, 0, 1},
+         8.0f,
+         {0, 0, -1},
+         1e-3f},
+        {"box from above",
+         [](RaycastTest&, GameObject& o) {
+             o.addComponent<BoxCollider>()->size = {2, 2, 2};
+         },
+         {0, 20, 10},
+         {0, -1, 0},
+         19.0f,
+         {0, 1, 0},
+         1e-3f},
+        {"sphere",
+         [](RaycastTest&, GameObject& o) { o.addComponent<SphereCollider>()->radius = 1.0f; },
+         {0, 0, 0},
+         {0, 0, 1},
+         9.0f,
+         {0, 0, -1},
+         1e-2f},
+        {"sphere off centre",
+         [](RaycastTest&, GameObject& o) { o.addComponent<SphereCollider>()->radius = 1.0f; },
+         {0, 0.6f, 0},
+         {0, 0, 1},
+         9.2f,
+         {0, 0.6f, -0.8f},
+         1e-2f},
+        {"capsule along z",
+         [](RaycastTest&, GameObject& o) {
              auto* c = o.addComponent<CapsuleCollider>();
              c->height = 3.0f;
              c->direction = 2;
-         }, {0, 0, 0}, {0, 0, 1}, 8.5f, {0, 0, -1}, 1e-2f},
-        {"capsule upright, side", [](RaycastTest&, GameObject& o) { o.addComponent<CapsuleCollider>(); },
-         {0, 0.4f, 0}, {0, 0, 1}, 9.5f, {0, 0, -1}, 1e-2f},
-        {"capsule upright, top", [](RaycastTest&, GameObject& o) { o.addComponent<CapsuleCollider>(); },
-         {0, 10, 10}, {0, -1, 0}, 9.0f, {0, 1, 0}, 1e-2f},
-        {"triangle mesh", [](RaycastTest&, GameObject& o) {
+         },
+         {0, 0, 0},
+         {0, 0, 1},
+         8.5f,
+         {0, 0, -1},
+         1e-2f},
+        {"capsule upright, side",
+         [](RaycastTest&, GameObject& o) { o.addComponent<CapsuleCollider>(); },
+         {0, 0.4f, 0},
+         {0, 0, 1},
+         9.5f,
+         {0, 0, -1},
+         1e-2f},
+        {"capsule upright, top",
+         [](RaycastTest&, GameObject& o) { o.addComponent<CapsuleCollider>(); },
+         {0, 10, 10},
+         {0, -1, 0},
+         9.0f,
+         {0, 1, 0},
+         1e-2f},
+        {"triangle mesh",
+         [](RaycastTest&, GameObject& o) {
              o.transform().setLocalScale({2, 2, 2});
              o.addComponent<MeshCollider>()->mesh.name = "Cube";
-         }, {0, 0.3f, 0}, {0, 0, 1}, 9.0f, {0, 0, -1}, 1e-3f},
-        {"convex mesh", [](RaycastTest&, GameObject& o) {
+         },
+         {0, 0.3f, 0},
+         {0, 0, 1},
+         9.0f,
+         {0, 0, -1},
+         1e-3f},
+        {"convex mesh",
+         [](RaycastTest&, GameObject& o) {
              auto* m = o.addComponent<MeshCollider>();
              m->mesh.name = "Cube";
              m->convex = true;
-         }, {0, 0.2f, 0}, {0, 0, 1}, 9.5f, {0, 0, -1}, 1e-2f},
-        {"inline mesh", [](RaycastTest&, GameObject& o) {
+         },
+         {0, 0.2f, 0},
+         {0, 0, 1},
+         9.5f,
+         {0, 0, -1},
+         1e-2f},
+        {"inline mesh",
+         [](RaycastTest&, GameObject& o) {
              auto* m = o.addComponent<MeshCollider>();
              m->vertices = {{-1, -1, 0}, {1, -1, 0}, {0, 1, 0}};
              m->triangles = {0, 1, 2};
-         }, {0, 0, 0}, {0, 0, 1}, 10.0f, {0, 0, -1}, 1e-3f},
-        {"plane from above", [](RaycastTest&, GameObject& o) { o.addComponent<PlaneCollider>(); },
-         {1, 7, 12}, {0, -1, 0}, 7.0f, {0, 1, 0}, 1e-3f},
-        {"plane from below", [](RaycastTest&, GameObject& o) { o.addComponent<PlaneCollider>(); },
-         {1, -7, 12}, {0, 1, 0}, 7.0f - PlaneCollider::kThickness, {0, -1, 0}, 1e-3f},
-        {"character controller", [](RaycastTest&, GameObject& o) { o.addComponent<CharacterController>(); },
-         {0, 0, 0}, {0, 0, 1}, 9.5f, {0, 0, -1}, 1e-2f},
-        {"trigger", [](RaycastTest&, GameObject& o) {
+         },
+         {0, 0, 0},
+         {0, 0, 1},
+         10.0f,
+         {0, 0, -1},
+         1e-3f},
+        {"plane from above",
+         [](RaycastTest&, GameObject& o) { o.addComponent<PlaneCollider>(); },
+         {1, 7, 12},
+         {0, -1, 0},
+         7.0f,
+         {0, 1, 0},
+         1e-3f},
+        {"plane from below",
+         [](RaycastTest&, GameObject& o) { o.addComponent<PlaneCollider>(); },
+         {1, -7, 12},
+         {0, 1, 0},
+         7.0f - PlaneCollider::kThickness,
+         {0, -1, 0},
+         1e-3f},
+        {"character controller",
+         [](RaycastTest&, GameObject& o) { o.addComponent<CharacterController>(); },
+         {0, 0, 0},
+         {0, 0, 1},
+         9.5f,
+         {0, 0, -1},
+         1e-2f},
+        {"trigger",
+         [](RaycastTest&, GameObject& o) {
              auto* b = o.addComponent<BoxCollider>();
              b->isTrigger = true;
-         }, {0, 0, 0}, {0, 0, 1}, 9.5f, {0, 0, -1}, 1e-3f},
-        {"child of a rigid body", [](RaycastTest& t, GameObject& o) {
+         },
+         {0, 0, 0},
+         {0, 0, 1},
+         9.5f,
+         {0, 0, -1},
+         1e-3f},
+        {"child of a rigid body",
+         [](RaycastTest& t, GameObject& o) {
              o.addComponent<Rigidbody>()->useGravity = false;
              t.box("Part", {0, 0, 8}, {1, 1, 1}, &o.transform());
-         }, {0, 0, 0}, {0, 0, 1}, 7.5f, {0, 0, -1}, 1e-3f},
-        {"ray not unit length", [](RaycastTest&, GameObject& o) { o.addComponent<BoxCollider>(); },
-         {0, 0, 0}, {0, 0, 7}, 9.5f, {0, 0, -1}, 1e-3f},
+         },
+         {0, 0, 0},
+         {0, 0, 1},
+         7.5f,
+         {0, 0, -1},
+         1e-3f},
+        {"ray not unit length",
+         [](RaycastTest&, GameObject& o) { o.addComponent<BoxCollider>(); },
+         {0, 0, 0},
+         {0, 0, 7},
+         9.5f,
+         {0, 0, -1},
+         1e-3f},
     };
     for (const ShapeCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -23,7 +23,8 @@ public:
         out.body = c->addComponent<Rigidbody>();
         out.body->mass = 1000;
         c->addComponent<BoxCollider>()->size = {1.8f, 0.5f, 4.0f};
-        const glm::vec3 mounts[] = {{0.8f, -0.3f, 1.4f}, {-0.8f, -0.3f, 1.4f}, {0.8f, -0.3f, -1.4f}, {-0.8f, -0.3f, -1.4f}};
+        const glm::vec3 mounts[] = {
+            {0.8f, -0.3f, 1.4f}, {-0.8f, -0.3f, 1.4f}, {0.8f, -0.3f, -1.4f}, {-0.8f, -0.3f, -1.4f}};
         for (const glm::vec3& m : mounts) {
             GameObject* w = scene().createObject("Wheel", &c->transform());
             w->transform().setLocalPosition(m);
