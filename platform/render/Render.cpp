@@ -69,7 +69,8 @@ void registerRender(TypeRegistry& registry) {
     registry.add<RenderStatsOverlay>("RenderStatsOverlay")
         .field("corner", &RenderStatsOverlay::corner)
         .field("showDetails", &RenderStatsOverlay::showDetails)
-        .field("fontSize", &RenderStatsOverlay::fontSize);
+        .field("fontSize", &RenderStatsOverlay::fontSize)
+        .field("skin", &RenderStatsOverlay::skin);
 
     auto slider = registry.add<UISlider>("UISlider");
     elementFields(slider);

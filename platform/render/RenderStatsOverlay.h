@@ -1,4 +1,8 @@
 #pragma once
+#include <memory>
+#include <string>
+
+#include "platform/render/GuiSkin.h"
 #include "platform/render/TextMesh.h"
 #include "platform/scene/Component.h"
 
@@ -11,6 +15,7 @@ public:
     TextAnchor corner = TextAnchor::UpperRight;
     bool showDetails = true;
     int fontSize = 14;
+    std::string skin; // a GUI skin of content/skins; empty: the current skin
 
     void update() override;
     void onGui() override;
@@ -20,6 +25,8 @@ public:
 
 private:
     float fps_ = 0.0f;
+    std::shared_ptr<const GuiSkin> loaded_;
+    std::string loadedName_;
 };
 
 } // namespace tw

@@ -6,6 +6,7 @@
 #include "RenderTestSupport.h"
 #include "platform/core/DataError.h"
 #include "platform/core/Log.h"
+#include "platform/render/GuiSkin.h"
 #include "platform/render/MaterialLibrary.h"
 #include "platform/render/RenderEnvironment.h"
 #include "platform/render/TextLayout.h"
@@ -101,6 +102,25 @@ TEST_F(SceneContentTest, UnknownAssetNamesAreRejectedWhereTheyStand) {
         EXPECT_NE(engine().scenes().lastError().find(path + ":" + c.pointer), std::string::npos)
             << engine().scenes().lastError();
     }
+}
+
+TEST_F(SceneContentTest, SkinsOverrideTheDefaultStyleByStyleAndNameBadSprites) {
+    const GuiSkin& base = *render().defaultSkin();
+    GuiSkin skin = GuiSkin::parse(nlohmann::json::parse(R"({"button": {"normal": {"background": "button_blue"},
+                                                         "fontSize": 22}})"),
+                                  base, render().textures(), "k.json");
+    EXPECT_EQ(skin.button.normal.background, render().textures().get("button_blue"));
+    EXPECT_EQ(skin.button.active.background, skin.button.normal.background); // active follows normal
+    EXPECT_EQ(skin.button.fontSize, 22);
+    EXPECT_EQ(skin.box.normal.background, base.box.normal.background);
+    EXPECT_EQ(whereOf([&] {
+                  GuiSkin::parse(nlohmann::json::parse(R"({"label": {"hover": {"background": "nope"}}})"), base,
+                                 render().textures(), "k.json");
+              }),
+              "k.json:/label/hover/background");
+    LogCapture log;
+    EXPECT_EQ(GuiSkin::load("no_such_skin"), render().defaultSkin());
+    EXPECT_EQ(log.count("no_such_skin.json"), 1);
 }
 
 TEST_F(SceneContentTest, ABadEnvironmentBlockLogsOnceAndDrawsWithDefaults) {
