@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "WeaponFixture.h"
 #include "core/Constants.h"
@@ -213,8 +214,18 @@ TEST_F(GunFireScriptSniperTest, AHeadShotFreezesTheSoldierThenTheBulletKillsItAs
         << "launched facing the struck point";
     EXPECT_EQ(countNamed("BulletHole"), 1) << "an enemy hit leaves decals too";
 
-    // 30 units at 90 units per second.
+    // A long frame: the flight covers 90 x frame time, the model's spin is 15 degrees whatever the frame.
     const double fired = engine().time().time();
+    tw::GameObject& model = *bullet->getComponent<SniperBulletScript>()->BulletModel;
+    const glm::quat spin = model.transform().localRotation();
+    const glm::vec3 from = bullet->transform().position();
+    step(1, 1.0 / 30.0);
+    EXPECT_NEAR(glm::distance(bullet->transform().position(), from), 3.0f, 1e-3f);
+    EXPECT_NEAR(glm::degrees(glm::angle(glm::inverse(spin) * model.transform().localRotation())), 15.0f, 1e-3f);
+    EXPECT_GT(glm::dot(model.transform().localRotation() * glm::vec3(0, 0, 1), glm::vec3(0, 0, 1)), 0.9999f)
+        << "about its own forward axis";
+
+    // 30 units at 90 units per second.
     ASSERT_TRUE(stepUntil("soldier", 2.0)) << "the bullet reaches the soldier's root collider";
     EXPECT_GT(engine().time().time() - fired, 0.25);
     EXPECT_EQ(journal, (std::vector<std::string>{"Sniper_Gun_Firing", "headshot", "soldier", "HideHUDLayer"}));
@@ -246,6 +257,18 @@ TEST_F(GunFireScriptSniperTest, ABulletStrikingASoldierAlreadyDeadStillBleedsSlo
     EXPECT_FLOAT_EQ(timeScale(), 0.3f);
     stepGameSeconds(2.5);
     EXPECT_NE(findNamed("IslandEnemy"), nullptr) << "the bullet removes only what it killed";
+}
+
+TEST_F(GunFireScriptSniperTest, AHeadShotBulletRestsOnItsEndPointAndOneWithoutAnEndPointStays) {
+    tw::GameObject& idle = spawn("SniperBullet", {3, 400, 0});
+    tw::GameObject& flying = spawn("SniperBullet", {0, 400, 0});
+    flying.getComponent<SniperBulletScript>()->endPoint = {0, 400, 10.05f};
+    step(30);
+    EXPECT_EQ(idle.transform().position(), glm::vec3(3, 400, 0)) << "endPoint still zero: it does not move";
+    EXPECT_EQ(flying.transform().position(), glm::vec3(0, 400, 10.05f)) << "stops exactly on the point";
+    step(30);
+    EXPECT_EQ(flying.transform().position(), glm::vec3(0, 400, 10.05f));
+    EXPECT_NE(findNamed("SniperBullet"), nullptr) << "no lifetime of its own";
 }
 
 TEST_F(GunFireScriptSniperTest, ABoatSoldiersHeadShotHaltsTheBoatUntilTheBulletStrikes) {
