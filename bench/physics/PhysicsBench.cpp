@@ -29,12 +29,16 @@ void* operator new(std::size_t n) {
         return p;
     throw std::bad_alloc();
 }
+// GCC cannot tell that these pair with the operator new above once it has inlined them.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* p) noexcept {
     std::free(p);
 }
 void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }
+#pragma GCC diagnostic pop
 
 namespace {
 
