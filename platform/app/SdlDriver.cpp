@@ -117,6 +117,8 @@ bool SdlDriver::open(Engine& engine, const RunOptions& options, std::string& err
 void SdlDriver::updateScreen(Engine& engine) {
     SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
     SDL_GL_GetDrawableSize(window_, &width_, &height_);
+    if (engine.screen().width != std::max(width_, 1) || engine.screen().height != std::max(height_, 1))
+        Log::debug("screen " + std::to_string(width_) + " x " + std::to_string(height_) + " pixels");
     engine.screen().width = std::max(width_, 1);
     engine.screen().height = std::max(height_, 1);
     float ddpi = 0;
