@@ -23,7 +23,7 @@ public:
     Engine& engine() const;
     const TypeDescription& type() const { return *type_; }
     const std::string& typeName() const;
-    /// False once this component or its object was destroyed (removal still pending).
+    /// False once this component or its object has been removed (at the end of the frame of destroy()).
     bool alive() const { return !destroyed_; }
 
     /// Called once, when the object is first active in the hierarchy (before onEnable).
