@@ -1,5 +1,6 @@
 #include "app/Registration.h"
 
+#include "app/CommandLineMission.h"
 #include "ads/AdsRegistration.h"
 #include "controls/ControlsRegistration.h"
 #include "core/RegisterCore.h"
@@ -36,8 +37,7 @@ void registerGame(Engine& engine, GameHooks& hooks, bool headless) {
     registerAdNetwork(registry);
     MobileAds::of(engine);
 
-    // Game folders, in the order of their dependencies. --mission writes the registered global
-    // Constants.LevelCount unless a folder sets hooks.selectMission.
+    // Game folders, in the order of their dependencies.
     registerCore(registry);
     registerVehicles(registry);
     registerWildlife(registry);
@@ -47,7 +47,8 @@ void registerGame(Engine& engine, GameHooks& hooks, bool headless) {
     registerAds(registry);
     registerScreens(registry);
 
-    (void)hooks;
+    // --mission N does what the menus do before the mission scene opens.
+    hooks.selectMission = selectCommandLineMission;
 }
 
 } // namespace tw
