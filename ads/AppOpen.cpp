@@ -2,7 +2,6 @@
 
 #include "ads/AdsManagerWrapper.h"
 #include "platform/ads/MobileAds.h"
-#include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/TypeRegistry.h"
@@ -30,56 +29,14 @@ void AppOpen::onApplicationPause(bool paused) {
     }
 }
 
-void AppOpen::LoadAd() {
-    AdsManagerWrapper* m = AdsManagerWrapper::Instance;
-    if (!m) {
-        tw::Log::debug("AppOpen: no ads manager; nothing loaded");
-        return;
-    }
-    if (AdCount < 0 || AdCount >= int(AdUnitID.size())) {
-        tw::Log::warning("AppOpen: no ad unit id at index " + std::to_string(AdCount));
-        AdLoading = false;
-        AdCount = 0;
-        return;
-    }
-    AdView = nullptr;
-    AdLoading = true;
-    tw::Ref<AppOpen> self(this);
-    auto queue = m->queue();
-    m->sdk().loadAppOpen(AdUnitID[size_t(AdCount)], tw::MobileAds::Orientation::Landscape,
-                         tw::AdRequest::defaultRequest(),
-                         [queue, self](std::shared_ptr<tw::FullScreenAd> ad, std::optional<tw::AdError> error) {
-                             queue->post([self, ad, error] {
-                                 if (AppOpen* s = self.get())
-                                     s->OnLoadComplete(ad, error);
-                             });
-                         });
+void AppOpen::requestAd(tw::MobileAds& sdk, const std::string& unitId, const tw::AdRequest& request, LoadDone done) {
+    sdk.loadAppOpen(unitId, tw::MobileAds::Orientation::Landscape, request, std::move(done));
 }
 
-void AppOpen::OnLoadComplete(std::shared_ptr<tw::FullScreenAd> ad, std::optional<tw::AdError>) {
-    if (ad) {
-        AdView = ad;
-        return;
-    }
-    if (AdCount < int(AdUnitID.size()) - 1) {
-        ++AdCount;
-        LoadAd();
-    } else {
-        AdLoading = false;
-        AdCount = 0;
-    }
-}
-
+// The manager's ShowAppOpen marks the return from this ad itself; a show on resume does not.
 void AppOpen::ShowAd() {
-    if (AdView) {
-        AdLoading = false;
-        std::shared_ptr<tw::FullScreenAd> ad = AdView;
-        ad->show();
-    }
-    if (!AdLoading) {
-        AdCount = 0;
-        LoadAd();
-    }
+    showLoaded(false);
+    reloadIfIdle();
 }
 
 void AppOpen::registerType(tw::TypeRegistry& registry) {
@@ -88,6 +45,6 @@ void AppOpen::registerType(tw::TypeRegistry& registry) {
         .field("AdCount", &AppOpen::AdCount)
         .field("AdLoading", &AppOpen::AdLoading)
         .field("Consent", &AppOpen::Consent)
-        .property("AdLoaded", &AppOpen::IsLoaded, &AppOpen::setLoadedIgnored)
+        .property<bool>("AdLoaded", &AppOpen::IsLoaded, &AppOpen::setLoadedIgnored)
         .message("ShowAd", &AppOpen::ShowAd);
 }

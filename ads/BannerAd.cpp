@@ -1,6 +1,5 @@
 #include "ads/BannerAd.h"
 
-#include "ads/AdsManagerWrapper.h"
 #include "platform/ads/MobileAds.h"
 #include "platform/core/Log.h"
 #include "platform/scene/TypeRegistry.h"
@@ -15,8 +14,7 @@ void BannerAd::ShowAd(tw::AdPosition position, tw::AdSize size) {
     BannerSize = size;
     BannerPos = position;
     AdHideCalled = false;
-    AdCount = 0;
-    LoadAd();
+    restartWalk();
 }
 
 void BannerAd::unsubscribe() {
@@ -38,37 +36,21 @@ void BannerAd::destroyView() {
 }
 
 void BannerAd::LoadAd() {
-    AdsManagerWrapper* m = AdsManagerWrapper::Instance;
-    if (!m) {
-        tw::Log::debug("BannerAd: no ads manager; nothing loaded");
+    AdsManagerWrapper* m = beginLoad();
+    if (!m)
         return;
-    }
-    if (AdCount < 0 || AdCount >= int(AdUnitID.size())) {
-        tw::Log::warning("BannerAd: no ad unit id at index " + std::to_string(AdCount));
-        AdLoading = false;
-        AdCount = 0;
-        return;
-    }
     AdLoading = true;
     destroyView();
-    AdView = m->sdk().createBanner(AdUnitID[size_t(AdCount)], BannerSize, BannerPos);
-    tw::Ref<BannerAd> self(this);
-    auto queue = m->queue();
+    AdView = m->sdk().createBanner(unitId(), BannerSize, BannerPos);
     std::weak_ptr<tw::BannerView> weak = AdView;
-    loadedHandler_ = AdView->addLoadedHandler([queue, self, weak] {
-        queue->post([self, weak] {
-            auto v = weak.lock();
-            if (BannerAd* s = self.get(); s && v)
-                s->OnLoaded(v);
-        });
-    });
-    failedHandler_ = AdView->addLoadFailedHandler([queue, self, weak](const tw::AdError& error) {
-        queue->post([self, weak, error] {
-            auto v = weak.lock();
-            if (BannerAd* s = self.get(); s && v)
-                s->OnLoadFailed(v, error);
-        });
-    });
+    loadedHandler_ = AdView->addLoadedHandler(onMainThread(*m, this, [weak](BannerAd& s) {
+        if (auto v = weak.lock())
+            s.OnLoaded(v);
+    }));
+    failedHandler_ = AdView->addLoadFailedHandler(onMainThread(*m, this, [weak](BannerAd& s, const tw::AdError& error) {
+        if (auto v = weak.lock())
+            s.OnLoadFailed(v, error);
+    }));
     AdView->load(tw::AdRequest::defaultRequest());
 }
 
@@ -85,15 +67,11 @@ void BannerAd::OnLoadFailed(const std::shared_ptr<tw::BannerView>& view, const t
     if (view != AdView)
         return;
     tw::Log::debug("banner failed Loading ID Number" + std::to_string(AdCount) + " " + error.message);
-    if (AdCount < int(AdUnitID.size()) - 1) {
-        ++AdCount;
-        LoadAd();
-    } else {
+    if (!loadNextUnit()) {
+        // The walk rests: this view's failure reports end here.
         if (failedHandler_)
             AdView->removeLoadFailedHandler(failedHandler_);
         failedHandler_ = 0;
-        AdLoading = false;
-        AdCount = 0;
     }
 }
 

@@ -1,14 +1,13 @@
 #pragma once
 // A banner format of the ads manager (it serves twice: the plain banner and the medium rectangle). A show
 // while a banner is loading or on the screen is ignored, so a new position or size takes effect only
-// after a hide. A hide that arrives while the banner still loads removes it as soon as it loads.
+// after a hide. A hide that arrives while the banner still loads removes it as soon as it loads. Here
+// AdLoading means a banner is loading or on the screen.
 #include <memory>
-#include <string>
-#include <vector>
 
+#include "ads/AdUnitWalk.h"
 #include "platform/ads/AdPosition.h"
 #include "platform/ads/AdSize.h"
-#include "platform/scene/Component.h"
 #include "platform/scene/FieldCodec.h"
 
 namespace tw {
@@ -22,13 +21,11 @@ template <> struct EnumNames<AdPosition> {
 };
 } // namespace tw
 
-class BannerAd : public tw::Behaviour {
+class BannerAd : public AdUnitWalk {
 public:
+    BannerAd() : AdUnitWalk("BannerAd") {}
+
     std::shared_ptr<tw::BannerView> AdView;
-    std::vector<std::string> AdUnitID;
-    int AdCount = 0;
-    bool AdLoading = false; // a banner is loading or on the screen
-    bool Consent = true;
     tw::AdSize BannerSize = tw::AdSize::smartBanner();
     tw::AdPosition BannerPos = tw::AdPosition::Top;
     bool AdHideCalled = false; // a hide arrived
@@ -37,7 +34,8 @@ public:
     void onDestroy() override;
     void ShowAd(tw::AdPosition position, tw::AdSize size);
     void HideAd();
-    void LoadAd();
+    /// Replaces any banner view with a new one for AdUnitID[AdCount] and loads it; it shows once loaded.
+    void LoadAd() override;
     /// On the screen now.
     bool IsShowing() const;
     void setShowingIgnored(bool) {}
