@@ -1,6 +1,7 @@
 #include "app/Registration.h"
 
 #include "app/CommandLineMission.h"
+#include "app/MissionAutoplay.h"
 #include "ads/AdsRegistration.h"
 #include "controls/ControlsRegistration.h"
 #include "core/RegisterCore.h"
@@ -49,6 +50,7 @@ void registerGame(Engine& engine, GameHooks& hooks, bool headless) {
 
     // --mission N does what the menus do before the mission scene opens.
     hooks.selectMission = selectCommandLineMission;
+    hooks.makeAutoplay = [](Engine& e) -> std::unique_ptr<Autoplay> { return std::make_unique<MissionAutoplay>(e); };
 }
 
 } // namespace tw
