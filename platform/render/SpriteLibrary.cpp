@@ -2,18 +2,16 @@
 
 #include "platform/core/DataError.h"
 #include "platform/core/Log.h"
+#include "platform/core/RecipeFolder.h"
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <numeric>
 #include <thread>
 
 #include <unistd.h>
@@ -24,22 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// Runs work(i) for every index in `order` on up to 8 threads, handing indices out in that order.
-template <class Work> void parallelFor(const std::vector<std::size_t>& order, Work work) {
-    const std::size_t threads =
-        std::min<std::size_t>({order.size(), std::max(1u, std::thread::hardware_concurrency()), 8});
-    std::atomic<std::size_t> next{0};
-    auto run = [&] {
-        for (std::size_t k = next++; k < order.size(); k = next++)
-            work(order[k]);
-    };
-    std::vector<std::thread> pool;
-    for (std::size_t t = 1; t < threads; ++t)
-        pool.emplace_back(run);
-    run();
-    for (std::thread& t : pool)
-        t.join();
-}
+constexpr RecipeFolder kSpriteRecipes{"sprite", "uses the placeholder"};
 
 // Cache file: this header, then width * height * 4 bytes of pixels. The name carries the recipe's hash.
 constexpr char kCacheMagic[4] = {'T', 'W', 'S', 'P'};
@@ -113,67 +96,24 @@ std::string SpriteLibrary::defaultCacheFolder() {
 }
 
 int SpriteLibrary::loadFolder(const std::string& folder) {
-    std::error_code ec;
-    std::vector<fs::path> files;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        if (it->path().extension() == ".json")
-            files.push_back(it->path());
-    if (ec) {
-        Log::error("Cannot read the sprite folder " + folder + ": " + ec.message());
-        return 0;
-    }
-    std::sort(files.begin(), files.end());
-
-    // Recipes are read and checked in name order, so log lines come out in a stable order; painting, the
-    // costly part, is shared among threads.
-    struct Job {
-        std::string name;
-        SpriteRecipe recipe;
-        Image image;
-    };
-    std::vector<Job> jobs;
-    for (const fs::path& path : files) {
-        const std::string file = path.string();
-        const std::string name = path.stem().string();
-        std::ifstream in(path);
-        if (!in.is_open()) {
-            Log::error(file + ": cannot open the file; sprite \"" + name + "\" uses the placeholder");
-            storePlaceholder(name);
-            continue;
-        }
-        const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-        if (json.is_discarded()) {
-            Log::error(file + ": not valid JSON; sprite \"" + name + "\" uses the placeholder");
-            storePlaceholder(name);
-            continue;
-        }
-        try {
-            jobs.push_back({name, parseSpriteRecipe(json, file), {}});
-        } catch (const DataError& e) {
-            Log::error(std::string(e.what()) + "; sprite \"" + name + "\" uses the placeholder");
-            storePlaceholder(name);
-        }
-    }
-
-    std::vector<std::size_t> largestFirst(jobs.size());
-    std::iota(largestFirst.begin(), largestFirst.end(), 0);
-    auto area = [&](std::size_t i) { return std::size_t(jobs[i].recipe.width) * std::size_t(jobs[i].recipe.height); };
-    std::sort(largestFirst.begin(), largestFirst.end(),
-              [&](std::size_t a, std::size_t b) { return area(a) > area(b); });
-    parallelFor(largestFirst, [&](std::size_t i) {
-        Job& job = jobs[i];
-        if (!cacheFolder_.empty())
-            job.image = readCached(cacheFolder_, job.recipe);
-        if (job.image.empty()) {
-            job.image = paint(job.recipe);
+    return kSpriteRecipes.load(
+        folder, parseSpriteRecipe,
+        [](const SpriteRecipe& recipe) { return std::size_t(recipe.width) * std::size_t(recipe.height); },
+        [this](const SpriteRecipe& recipe) {
+            Image image;
             if (!cacheFolder_.empty())
-                writeCached(cacheFolder_, job.recipe.hash, job.image);
-        }
-    });
-
-    for (Job& job : jobs)
-        sprites_[job.name] = Sprite{job.name, std::move(job.image), job.recipe.meta, false};
-    return int(jobs.size());
+                image = readCached(cacheFolder_, recipe);
+            if (image.empty()) {
+                image = paint(recipe);
+                if (!cacheFolder_.empty())
+                    writeCached(cacheFolder_, recipe.hash, image);
+            }
+            return image;
+        },
+        [&](const std::string& name, const SpriteRecipe& recipe, Image image) {
+            sprites_[name] = Sprite{name, std::move(image), recipe.meta, false};
+        },
+        [&](const std::string& name) { storePlaceholder(name); });
 }
 
 bool SpriteLibrary::add(const std::string& name, const nlohmann::json& recipe, const std::string& fileForErrors) {
@@ -182,7 +122,7 @@ bool SpriteLibrary::add(const std::string& name, const nlohmann::json& recipe, c
         sprites_[name] = Sprite{name, paint(parsed), parsed.meta, false};
         return true;
     } catch (const DataError& e) {
-        Log::error(std::string(e.what()) + "; sprite \"" + name + "\" uses the placeholder");
+        Log::error(std::string(e.what()) + kSpriteRecipes.fallbackNote(name));
         storePlaceholder(name);
         return false;
     }

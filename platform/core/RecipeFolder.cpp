@@ -1,0 +1,66 @@
+#include "platform/core/RecipeFolder.h"
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+namespace tw {
+
+namespace fs = std::filesystem;
+
+std::string RecipeFolder::fallbackNote(const std::string& name) const {
+    return std::string("; ") + kind_ + " \"" + name + "\" " + fallback_;
+}
+
+bool RecipeFolder::readEach(
+    const std::string& folder,
+    const std::function<void(const std::string&, const std::string&, const nlohmann::json*)>& each) const {
+    std::error_code ec;
+    std::vector<fs::path> files;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".json")
+            files.push_back(it->path());
+    if (ec) {
+        Log::error(std::string("Cannot read the ") + kind_ + " folder " + folder + ": " + ec.message());
+        return false;
+    }
+    std::sort(files.begin(), files.end());
+
+    for (const fs::path& path : files) {
+        const std::string file = path.string();
+        const std::string name = path.stem().string();
+        std::ifstream in(path);
+        if (!in.is_open()) {
+            Log::error(file + ": cannot open the file" + fallbackNote(name));
+            each(name, file, nullptr);
+            continue;
+        }
+        const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+        if (json.is_discarded()) {
+            Log::error(file + ": not valid JSON" + fallbackNote(name));
+            each(name, file, nullptr);
+            continue;
+        }
+        each(name, file, &json);
+    }
+    return true;
+}
+
+void RecipeFolder::parallelFor(const std::vector<std::size_t>& order, const std::function<void(std::size_t)>& work) {
+    const std::size_t threads =
+        std::min<std::size_t>({order.size(), std::max(1u, std::thread::hardware_concurrency()), kMaxThreads});
+    std::atomic<std::size_t> next{0};
+    auto run = [&] {
+        for (std::size_t k = next++; k < order.size(); k = next++)
+            work(order[k]);
+    };
+    std::vector<std::thread> pool;
+    for (std::size_t t = 1; t < threads; ++t)
+        pool.emplace_back(run);
+    run();
+    for (std::thread& t : pool)
+        t.join();
+}
+
+} // namespace tw
