@@ -8,6 +8,7 @@
 #include "controls/ControlsRegistration.h"
 #include "core/Constants.h"
 #include "core/RegisterCore.h"
+#include "enemies/RegisterEnemies.h"
 #include "platform/ads/MobileAds.h"
 #include "platform/app/AutomationTarget.h"
 #include "platform/audio/Audio.h"
@@ -17,6 +18,9 @@
 #include "platform/render/Animation.h"
 #include "platform/render/Render.h"
 #include "screens/ScreensRegistration.h"
+#include "vehicles/RegisterVehicles.h"
+#include "weapons/RegisterWeapons.h"
+#include "wildlife/RegisterWildlife.h"
 
 namespace tw::test {
 
@@ -39,6 +43,11 @@ MenuFixture::MenuFixture() : opened(std::make_shared<RecordingUrlLauncher>()) {
     c.creatives = {{"House", "", "Play", {}, false, {}}, {"ForYou", "", "Play", {}, true, {}}};
     MobileAds::of(engine()).network().setConfig(c);
     registerCore(r);
+    // The menus lead into the mission scene, which needs every game type.
+    registerVehicles(r);
+    registerWildlife(r);
+    registerEnemies(r);
+    registerWeapons(r);
     registerControls(r);
     registerAds(r);
     registerScreens(r);
