@@ -105,7 +105,8 @@ bool MissionAutoplay::beforeFrame() {
     Scene& scene = engine_->scene();
     GameController* gc = controller(scene);
     if (!gc) {
-        Log::error("autoplay: the scene has no GameController; nothing to play");
+        Log::error("autoplay: scene \"" + engine_->scenes().activeSceneName() +
+                   "\" has no GameController; the autoplay plays the mission scene (--scene GamePlayPoliceBoat)");
         stage_ = Stage::Done;
         return false;
     }
