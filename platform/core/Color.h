@@ -1,6 +1,9 @@
 #pragma once
 #include <glm/vec4.hpp>
 
+#include <optional>
+#include <string_view>
+
 namespace tw {
 
 /// Linear RGBA, each channel 0..1.
@@ -18,6 +21,10 @@ struct Color {
     static constexpr Color red() { return {1, 0, 0, 1}; }
     static constexpr Color green() { return {0, 1, 0, 1}; }
     static constexpr Color clear() { return {0, 0, 0, 0}; }
+
+    /// The colour written "#rrggbb" or "#rrggbbaa" (hex digits in either case; alpha 1 when left out), the
+    /// one text form every data file uses; nothing for any other text.
+    static std::optional<Color> fromHex(std::string_view text);
 };
 
 } // namespace tw

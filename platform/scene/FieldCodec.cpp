@@ -22,35 +22,11 @@ void throwExpected(const char* expected, const Json& got) {
     throw ValueError(std::string("expected ") + expected + ", got " + describeJson(got));
 }
 
-namespace {
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-} // namespace
-
 void FieldCodec<Color>::decode(const Json& j, Color& v, RefResolver&) {
     if (j.is_string()) {
-        std::string s = j.get<std::string>();
-        if ((s.size() == 7 || s.size() == 9) && s[0] == '#') {
-            float ch[4] = {1, 1, 1, 1};
-            bool ok = true;
-            for (size_t i = 0; i + 1 < s.size(); i += 2) {
-                int hi = hexDigit(s[i + 1]), lo = hexDigit(s[i + 2]);
-                if (hi < 0 || lo < 0)
-                    ok = false;
-                else
-                    ch[i / 2] = float(hi * 16 + lo) / 255.0f;
-            }
-            if (ok) {
-                v = {ch[0], ch[1], ch[2], ch[3]};
-                return;
-            }
+        if (std::optional<Color> c = Color::fromHex(j.get_ref<const std::string&>())) {
+            v = *c;
+            return;
         }
         throwExpected("a colour \"#rrggbb\", \"#rrggbbaa\" or [r, g, b(, a)]", j);
     }
