@@ -1,23 +1,20 @@
 #pragma once
-// A headless engine with everything a soldier needs (physics for its character controller, animation
-// clips, particles, audio, the core types) and a small world: flat ground, the player's post "Player" at
-// the origin, "Broadcaster" with the event hub and a stand-in "GameController" that notes the messages it
-// gets. Everything the soldiers report goes into one journal in the order it happened:
+// The game fixture (support/GameFixture.h: physics for a soldier's character controller, animation
+// clips, particles, audio, the core and enemy types, flat ground, "Player" at the origin, "Broadcaster"
+// with the event hub) and a stand-in "GameController" that notes the messages it gets. Everything the
+// soldiers report goes into the one journal in the order it happened:
 //   "headshot" / "soldier" / "hit"   the hub's head-shot, soldier and player-hit lists were raised
 //   "HideHUDLayer"                   the message reached "GameController"
-#include <string>
-#include <vector>
-
 #include <glm/vec3.hpp>
 
-#include "support/EngineFixture.h"
+#include "support/GameFixture.h"
 
 class NavmeshAgentScript;
 class BoatEnemyAIscript;
 
 namespace enemytest {
 
-class EnemyFixture : public tw::test::EngineFixture {
+class EnemyFixture : public tw::test::GameFixture {
 protected:
     EnemyFixture();
     ~EnemyFixture() override;
@@ -27,18 +24,14 @@ protected:
     NavmeshAgentScript& islandSoldier(const glm::vec3& position, bool walking = false);
     /// A boat soldier from the "BoatEnemy" prefab at `position`, aimed at "Player".
     BoatEnemyAIscript& boatSoldier(const glm::vec3& position);
-    tw::GameObject& player();
 
     /// What the weapons do on a kill: mark the soldier, then send "InitailaizeDeath".
     void killLikeAWeapon(tw::GameObject& soldier, bool headShot);
 
-    std::vector<std::string> journal;
-    int count(const std::string& entry) const;
-
 private:
-    void onHeadShot() { journal.push_back("headshot"); }
-    void onSoldier() { journal.push_back("soldier"); }
-    void onHit() { journal.push_back("hit"); }
+    void onHeadShot() { note("headshot"); }
+    void onSoldier() { note("soldier"); }
+    void onHit() { note("hit"); }
 };
 
 } // namespace enemytest

@@ -1,31 +1,18 @@
 #include "WeaponFixture.h"
 
-#include <algorithm>
 #include <functional>
 
-#include "core/Constants.h"
 #include "core/EventBroadcaster.h"
-#include "core/RegisterCore.h"
 #include "enemies/BoatEnemyAIscript.h"
 #include "enemies/NavmeshAgentScript.h"
-#include "enemies/RegisterEnemies.h"
-#include "platform/audio/Audio.h"
-#include "platform/core/Random.h"
 #include "platform/data/PrefabLibrary.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/PhysicsSetup.h"
-#include "platform/render/Animation.h"
-#include "platform/render/AnimationLibrary.h"
-#include "platform/render/Render.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/TypeRegistry.h"
 #include "vehicles/PathWay.h"
-#include "vehicles/RegisterVehicles.h"
 #include "weapons/GunFireScriptSniper.h"
 #include "weapons/PoliceBoatSelection.h"
-#include "weapons/RegisterWeapons.h"
-#include "wildlife/RegisterWildlife.h"
 #include "wildlife/Way_Points.h"
 
 namespace weapontest {
@@ -59,24 +46,8 @@ public:
 
 } // namespace
 
-WeaponFixture::WeaponFixture() {
-    Constants::restoreInitialValues();
-    Constants::playerHealth = Constants::playerTotalHealth;
-    tw::Random::global().setSeed(20261223);
-
+WeaponFixture::WeaponFixture() : GameFixture({.seed = 20261223, .weapons = true, .playerPosition = {0, 0, -5000}}) {
     tw::TypeRegistry& r = engine().registry();
-    tw::registerAudio(r);
-    tw::installAudio(engine(), /*headless=*/true);
-    tw::registerRender(r);
-    tw::installRender(engine());
-    tw::registerRenderAnimation(r);
-    tw::AnimationLibrary::of(engine());
-    tw::installPhysics(engine());
-    registerCore(r);
-    registerVehicles(r);
-    registerWildlife(r);
-    registerEnemies(r);
-    registerWeapons(r);
     using S = SoundManagerStandIn;
     r.add<S>("SoundManagerStandIn")
         .message("Sniper_Gun_Firing", &S::Sniper_Gun_Firing)
@@ -92,15 +63,10 @@ WeaponFixture::WeaponFixture() {
         .message("OnBlastCamera", &G::OnBlastCamera);
 
     auto noteFn = [this](const std::string& e) { note(e); };
-    tw::GameObject* ground = scene().createObject("Ground");
-    ground->transform().setPosition({0, -0.5f, 0});
-    ground->addComponent<tw::BoxCollider>()->size = {4000, 1, 4000};
-    scene().createObject("Player")->transform().setPosition({0, 0, -5000});
     tw::GameObject* cam = scene().createObject("MainCamera");
     cam->setTag("MainCamera");
     cam->transform().setPosition({0, 1.5f, 0});
     cam->addComponent<tw::Camera>()->farClipPlane = 5000.0f;
-    scene().createObject("Broadcaster")->addComponent<EventBroadcaster>();
     scene().createObject("SoundManager")->addComponent<SoundManagerStandIn>()->noteFn = noteFn;
     scene().createObject("GameController")->addComponent<GameControllerStandIn>()->noteFn = noteFn;
     scene().createObject("PoliceCar")->addComponent<PoliceBoatSelection>();
@@ -117,10 +83,7 @@ WeaponFixture::~WeaponFixture() {
     EventBroadcaster::EnemySoldierDestroyedEventMsg.unsubscribe({*this, &WeaponFixture::onSoldier});
     EventBroadcaster::HeliDestrotyedEventMsg.unsubscribe({*this, &WeaponFixture::onHeli});
     EventBroadcaster::ObjectDestroyedEventMsg.unsubscribe({*this, &WeaponFixture::onObject});
-    Constants::restoreInitialValues();
 }
-
-tw::GameObject& WeaponFixture::player() { return *scene().find("Player"); }
 
 tw::Camera& WeaponFixture::mainCamera() { return *scene().find("MainCamera")->getComponent<tw::Camera>(); }
 
@@ -235,14 +198,5 @@ tw::GameObject* WeaponFixture::findNamed(const std::string& name) const {
 }
 
 float WeaponFixture::timeScale() { return engine().time().timeScale(); }
-
-int WeaponFixture::count(const std::string& entry) const {
-    return int(std::count(journal.begin(), journal.end(), entry));
-}
-
-void WeaponFixture::note(const std::string& entry) {
-    journal.push_back(entry);
-    times[entry].push_back(engine_->time().time());
-}
 
 } // namespace weapontest

@@ -1,23 +1,22 @@
 #pragma once
-// A headless mission corner for the player's weapons: physics, clips, particles, the core, enemy,
-// path and weapon types, flat ground ("Ground", untagged scenery), the player's post "Player" far away
-// (so soldiers stand until alerted), the scope camera "MainCamera" (tagged so) at (0, 1.5, 0) looking
-// along +z, "PoliceCar" with its PoliceBoatSelection, the real event hub on "Broadcaster", and stand-ins
-// for "SoundManager" and "GameController" that note what they are sent. Soldiers, drums, bullets and
+// A headless mission corner for the player's weapons: the game fixture (support/GameFixture.h: physics,
+// clips, particles, the core, enemy, path and weapon types, flat ground "Ground" as untagged scenery, the
+// real event hub on "Broadcaster") with the player's post "Player" far away (so soldiers stand until
+// alerted), the scope camera "MainCamera" (tagged so) at (0, 1.5, 0) looking along +z, "PoliceCar" with
+// its PoliceBoatSelection, and stand-ins for "SoundManager" and "GameController" that note what they
+// are sent. Soldiers, drums, bullets and
 // effects are the game's own prefabs.
 //
 // One journal holds, in order: the sound messages ("Sniper_Gun_Firing" ...), the messages to
 // "GameController" ("ShowHUDLayer", "HideHUDLayer", "OnBlastCamera"), and the raised hub lists
 // ("headshot", "soldier", "heli", "object").
-#include <map>
 #include <string>
-#include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "platform/scene/Ref.h"
-#include "support/EngineFixture.h"
+#include "support/GameFixture.h"
 
 class NavmeshAgentScript;
 class BoatEnemyAIscript;
@@ -29,12 +28,11 @@ class Camera;
 
 namespace weapontest {
 
-class WeaponFixture : public tw::test::EngineFixture {
+class WeaponFixture : public tw::test::GameFixture {
 protected:
     WeaponFixture();
     ~WeaponFixture() override;
 
-    tw::GameObject& player();
     tw::Camera& mainCamera();
     /// Turns the main camera to look at `point`.
     void aimAt(const glm::vec3& point);
@@ -70,12 +68,6 @@ protected:
     int countNamed(const std::string& name) const;
     tw::GameObject* findNamed(const std::string& name) const;
     float timeScale();
-
-    std::vector<std::string> journal;
-    /// Game time of each journal entry, by entry.
-    std::map<std::string, std::vector<double>> times;
-    int count(const std::string& entry) const;
-    void note(const std::string& entry);
 
 private:
     void onHeadShot() { note("headshot"); }
