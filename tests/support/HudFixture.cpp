@@ -22,11 +22,11 @@ constexpr const char* kHudCamera = R"(
                    "cullingMask": 256, "clearFlags": "Depth"}]})";
 }
 
-HudFixture::HudFixture() {
+HudFixture::HudFixture(bool loadSounds) {
     Constants::restoreInitialValues();
     TypeRegistry& r = engine().registry();
     registerAudio(r);
-    installAudio(engine(), /*headless=*/true, /*loadSounds=*/false);
+    installAudio(engine(), /*headless=*/true, loadSounds);
     registerRender(r);
     installRender(engine());
     registerPhysics(r);

@@ -13,7 +13,8 @@ namespace tw::test {
 
 class HudFixture : public EngineFixture {
 protected:
-    HudFixture();
+    /// `loadSounds`: synthesise the game's sounds (scenes that name clips need them).
+    explicit HudFixture(bool loadSounds = false);
     ~HudFixture() override;
 
     /// Builds scene objects from a JSON document ({"objects": [...]}) into the live scene and wakes them.
