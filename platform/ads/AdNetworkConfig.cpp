@@ -2,8 +2,10 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 
+#include "platform/core/Color.h"
 #include "platform/core/DataError.h"
 
 namespace tw {
@@ -53,30 +55,6 @@ struct Reader {
         return j;
     }
 };
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-bool parseHexColor(const std::string& s, Color& out) {
-    if ((s.size() != 7 && s.size() != 9) || s[0] != '#')
-        return false;
-    float ch[4] = {0, 0, 0, 1};
-    for (size_t i = 0; i + 1 < s.size(); i += 2) {
-        int hi = hexDigit(s[i + 1]), lo = i + 2 < s.size() ? hexDigit(s[i + 2]) : -1;
-        if (hi < 0 || lo < 0)
-            return false;
-        ch[i / 2] = float(hi * 16 + lo) / 255.0f;
-    }
-    out = {ch[0], ch[1], ch[2], ch[3]};
-    return true;
-}
 
 bool parseFormat(const std::string& s, AdFormat& out) {
     for (AdFormat f : {AdFormat::Banner, AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::RewardedInterstitial,
@@ -140,8 +118,12 @@ AdNetworkConfig AdNetworkConfig::parse(const json& doc, const std::string& file)
                 h.text = r.text(e["text"], p + "/text");
             if (e.contains("action"))
                 h.action = r.text(e["action"], p + "/action");
-            if (e.contains("color") && !parseHexColor(r.text(e["color"], p + "/color"), h.color))
-                r.fail(p + "/color", "expected a colour \"#rrggbb\" or \"#rrggbbaa\", got " + e["color"].dump());
+            if (e.contains("color")) {
+                std::optional<Color> color = Color::fromHex(r.text(e["color"], p + "/color"));
+                if (!color)
+                    r.fail(p + "/color", "expected a colour \"#rrggbb\" or \"#rrggbbaa\", got " + e["color"].dump());
+                h.color = *color;
+            }
             if (e.contains("personalised"))
                 h.personalised = r.flag(e["personalised"], p + "/personalised");
             if (e.contains("formats")) {
