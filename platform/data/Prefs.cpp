@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 
 namespace tw {
@@ -27,20 +28,6 @@ using Json = nlohmann::json;
 
 std::string errnoText(int err) {
     return std::strerror(err);
-}
-
-/// "/key" with the JSON pointer escapes, so a log line shows exactly which entry was bad.
-std::string pointerTo(const std::string& key) {
-    std::string out = "/";
-    for (char c : key) {
-        if (c == '~')
-            out += "~0";
-        else if (c == '/')
-            out += "~1";
-        else
-            out += c;
-    }
-    return out;
 }
 
 const char* jsonKind(const Json& j) {
@@ -98,17 +85,17 @@ std::optional<Problem> decode(const std::string& text, std::map<std::string, Pre
                             : value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
                                   value.get<std::int64_t>() <= std::numeric_limits<int>::max();
             if (!fits)
-                return Problem{pointerTo(key), "whole number out of range"};
+                return Problem{childPointer("", key), "whole number out of range"};
             out[key] = int(value.get<std::int64_t>());
         } else if (value.is_number_float()) {
             double d = value.get<double>();
             if (!std::isfinite(float(d)))
-                return Problem{pointerTo(key), "float out of range"};
+                return Problem{childPointer("", key), "float out of range"};
             out[key] = float(d);
         } else if (value.is_string()) {
             out[key] = value.get<std::string>();
         } else {
-            return Problem{pointerTo(key),
+            return Problem{childPointer("", key),
                            std::string("expected a whole number, float or string, got ") + jsonKind(value)};
         }
     }

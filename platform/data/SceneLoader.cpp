@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/core/DataError.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/MathUtil.h"
 #include "platform/data/PrefabLibrary.h"
 #include "platform/scene/AssetCatalog.h"
@@ -15,19 +16,6 @@ namespace tw {
 namespace {
 
 using Json = nlohmann::json;
-
-std::string escapePointer(const std::string& key) {
-    std::string out;
-    for (char c : key) {
-        if (c == '~')
-            out += "~0";
-        else if (c == '/')
-            out += "~1";
-        else
-            out += c;
-    }
-    return out;
-}
 
 // Builds object trees from JSON, collecting field values to decode once every object exists.
 class Builder : public RefResolver {
@@ -50,7 +38,7 @@ public:
             for (const char* a : allowed)
                 ok = ok || it.key() == a;
             if (!ok)
-                fail(ptr + "/" + escapePointer(it.key()), "unknown key \"" + it.key() + "\" of a scene object");
+                fail(childPointer(ptr, it.key()), "unknown key \"" + it.key() + "\" of a scene object");
         }
         GameObject* obj = nullptr;
         if (j.contains("prefab")) {
@@ -75,7 +63,7 @@ public:
             if (!o.is_object())
                 fail(ptr + "/overrides", "expected an object of \"child/path\": {...}");
             for (auto it = o.begin(); it != o.end(); ++it) {
-                std::string optr = ptr + "/overrides/" + escapePointer(it.key());
+                std::string optr = childPointer(ptr + "/overrides", it.key());
                 Transform* t = it.key() == "." ? &obj->transform() : obj->transform().find(it.key());
                 if (!t)
                     fail(optr, "\"" + obj->name() + "\" has no child \"" + it.key() + "\"");
@@ -136,7 +124,7 @@ public:
         if (!t.is_object())
             fail(ptr, "expected {\"position\", \"rotation\", \"scale\"}");
         for (auto it = t.begin(); it != t.end(); ++it) {
-            std::string kptr = ptr + "/" + escapePointer(it.key());
+            std::string kptr = childPointer(ptr, it.key());
             glm::vec3 v;
             try {
                 FieldCodec<glm::vec3>::decode(it.value(), v, *this);
@@ -183,7 +171,7 @@ public:
             for (auto it = p.json->begin(); it != p.json->end(); ++it) {
                 if (it.key() == "type" || it.key() == "comment")
                     continue;
-                std::string fptr = p.pointer + "/" + escapePointer(it.key());
+                std::string fptr = childPointer(p.pointer, it.key());
                 const FieldDescription* f = d.field(it.key());
                 if (!f)
                     fail(fptr, "unknown field \"" + it.key() + "\" of " + d.name());
@@ -305,7 +293,7 @@ SceneLoader::Built SceneLoader::build(const Json& doc, const std::string& file) 
         throw DataError(file + ":/", "expected a scene {\"objects\": [...]}");
     for (auto it = doc.begin(); it != doc.end(); ++it)
         if (it.key() != "objects" && it.key() != "environment" && it.key() != "comment" && it.key() != "name")
-            throw DataError(file + ":/" + escapePointer(it.key()), "unknown key \"" + it.key() + "\" of a scene");
+            throw DataError(file + ":" + childPointer("", it.key()), "unknown key \"" + it.key() + "\" of a scene");
     Builder b(*engine_, file);
     Built built;
     built.path = file;
