@@ -54,7 +54,7 @@ struct AutomationCommand {
 ///     key down|up NAME              tilt X Y Z
 ///     set PATH VALUE                expect PATH OP VALUE      print PATH
 ///
-/// TARGET is an object name, a slash path ("HUD/FireButton") or "tag:TAG"; a name with spaces is
+/// TARGET is an object name, a slash path ("Panel/OkButton") or "tag:TAG"; a name with spaces is
 /// written in double quotes. VALUE is JSON: a number, true/false, a "quoted string", an array or an
 /// object. OP is one of == != < <= > >=.
 class AutomationScript {

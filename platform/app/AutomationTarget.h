@@ -8,11 +8,11 @@
 
 namespace tw {
 
-/// Finding what a script names. TARGET is an object name, a slash path from a root ("HUD/FireButton") or
+/// Finding what a script names. TARGET is an object name, a slash path from a root ("Panel/OkButton") or
 /// "tag:TAG". With `includeInactive` an inactive object is found too (for "object X exists").
 GameObject* findAutomationTarget(const Scene& scene, std::string_view target, bool includeInactive = false);
 
-/// The object's slash path from its root ("HUD/FireButton"); how scripts and messages name it.
+/// The object's slash path from its root ("Panel/OkButton"); how scripts and messages name it.
 std::string objectPath(const GameObject& object);
 
 /// The screen point (pixels, origin bottom-left) where a player would touch the object: its world

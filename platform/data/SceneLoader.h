@@ -9,17 +9,17 @@ namespace tw {
 
 /// Builds scene objects from the JSON scene and prefab form:
 ///
-///     {"objects": [ {"name": "Boat", "tag": "car", "layer": 8, "active": true,
+///     {"objects": [ {"name": "Cart", "tag": "Vehicle", "layer": 8, "active": true,
 ///                    "transform": {"position": [0, 0, 0], "rotation": [0, 90, 0], "scale": [1, 1, 1]},
-///                    "components": [ {"type": "Timer", "timeDelay": 2.0} ],
+///                    "components": [ {"type": "Spinner", "speed": 2.0} ],
 ///                    "children": [ ... ] },
-///                   {"name": "Enemy1", "prefab": "IslandEnemy", "transform": {...},
-///                    "components": [ {"type": "NavmeshAgentScript", "speed": 3} ],
-///                    "overrides": {"Head": {"active": false}} } ],
+///                   {"name": "Crate1", "prefab": "Crate", "transform": {...},
+///                    "components": [ {"type": "Spinner", "speed": 3} ],
+///                    "overrides": {"Lid": {"active": false}} } ],
 ///      "environment": { ... renderer settings ... } }
 ///
-/// References name objects by slash path from the file's root objects ("HUD/FireButton"); inside a
-/// prefab, from the prefab's root ("." is the root itself). {"prefab": "Timer"} names a prefab template.
+/// References name objects by slash path from the file's root objects ("Panel/OkButton"); inside a
+/// prefab, from the prefab's root ("." is the root itself). {"prefab": "Crate"} names a prefab template.
 /// Every error names the file and the JSON pointer: "scenes/x.json:/objects/3/components/0/speed: ...".
 class SceneLoader {
 public:

@@ -11,7 +11,7 @@ enum class WaitKind { None, Scaled, Realtime, Frame, FixedStep };
 /// A stepped routine: a C++20 coroutine owned by a behaviour and resumed by the scene after `update`
 /// in the frame its wait ends (fixed-step waits resume after the physics step).
 ///
-///     Routine GameController::GameOver() {
+///     Routine Door::Close() {
 ///         co_await wait(1.0f);           // one second of scaled game time
 ///         ...
 ///     }

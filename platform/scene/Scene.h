@@ -58,7 +58,7 @@ public:
     void dontDestroyOnLoad(GameObject* object);
 
     // Finding.
-    /// First active object with this name, or the object at a slash path from a root ("HUD/FireButton").
+    /// First active object with this name, or the object at a slash path from a root ("Panel/OkButton").
     GameObject* find(std::string_view nameOrPath) const;
     /// First object with this name, active or not.
     GameObject* findAny(std::string_view name) const;
