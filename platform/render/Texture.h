@@ -13,7 +13,7 @@ struct Texture {
     bool valid() const { return id > 0; }
     bool operator==(const Texture&) const = default;
 
-    /// The texture of that name in the current engine (a sprite name, or "white"); the placeholder
+    /// The texture of that name in the current engine (a sprite name, or "builtin/white"); the placeholder
     /// checker, with one warning, for an unknown name.
     static Texture find(const std::string& name);
 };

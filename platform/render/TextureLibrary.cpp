@@ -7,8 +7,9 @@ namespace tw {
 TextureLibrary::TextureLibrary() {
     Image white = Image::blank(1, 1);
     white.pixels = {255, 255, 255, 255};
-    white_ = add("white", std::move(white));
-    placeholder_ = add("placeholder", SpriteLibrary::placeholderImage());
+    // Under a name no sprite file can have, so content/sprites/white.json is not shadowed.
+    white_ = add("builtin/white", std::move(white));
+    placeholder_ = add("builtin/placeholder", SpriteLibrary::placeholderImage());
     entries_[size_t(placeholder_.id - 1)].placeholder = true;
 }
 

@@ -10,7 +10,7 @@
 namespace tw {
 
 /// Every image the renderer can draw, by id (what draw lists carry) and by name. Sprites come from the
-/// sprite library, painted from content/sprites the first time any sprite is asked for; "white" is one
+/// sprite library, painted from content/sprites the first time any sprite is asked for; "builtin/white" is one
 /// white pixel for flat colours. The GPU side uploads an entry when its version changes.
 class TextureLibrary {
 public:
