@@ -326,10 +326,17 @@ tw::Routine GameController::LevelStartRoutine() {
 }
 
 void GameController::StopNewLevelAnimationAndStartNewLevel() {
-    tw::Tweens::of(engine())
-        .moveBy(LevelStartanim.get(), {0.0f, kLevelStartAnimRise, 0.0f}, kLevelStartAnimSeconds)
-        .ease(tw::Ease::easeInOutExpo)
-        .delay(kLevelStartAnimDelay)
+    tw::Tweens& tweens = tw::Tweens::of(engine());
+    if (tw::GameObject* anim = LevelStartanim.get()) {
+        tweens.moveBy(*anim, {0.0f, kLevelStartAnimRise, 0.0f}, kLevelStartAnimSeconds)
+            .ease(tw::Ease::easeInOutExpo)
+            .delay(kLevelStartAnimDelay)
+            .onComplete(gameObject(), "InitializeGameValues");
+        return;
+    }
+    // Nothing to animate: the counters are still reset when the animation would have ended.
+    tw::Log::debug("GameController: LevelStartanim is not set; not animated");
+    tweens.delay(gameObject(), kLevelStartAnimDelay + kLevelStartAnimSeconds)
         .onComplete(gameObject(), "InitializeGameValues");
 }
 

@@ -344,6 +344,23 @@ TEST_F(LevelFlowTest, LevelStartAnimationRisesThenResetsTheCounters) {
     EXPECT_FALSE(Constants::isGameOver || Constants::isGamePaused);
 }
 
+TEST_F(LevelFlowTest, LevelStartAnimationWithoutItsObjectStillResetsTheCounters) {
+    loadMission(1);
+    startMission();
+    kill(3);
+    Constants::isGameOver = true;
+    controller().LevelStartanim = nullptr;
+
+    tw::LogCapture log;
+    send("GameController", "WaitForLevelStart");
+    stepSeconds(2.4);
+    EXPECT_EQ(controller().NoofEnemySoldiersDestroyed, 3) << "not before the animation would have ended";
+    stepSeconds(1.2);
+    EXPECT_EQ(controller().NoofEnemySoldiersDestroyed, 0);
+    EXPECT_FALSE(Constants::isGameOver);
+    EXPECT_TRUE(log.contains("LevelStartanim is not set"));
+}
+
 TEST_F(LevelFlowTest, SetBlastMarksTheCrash) {
     loadMission(1);
     send("GameController", "setBlast");
