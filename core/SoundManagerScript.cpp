@@ -12,37 +12,40 @@ void SoundManagerScript::start() {
         tw::Log::debug("SoundManagerScript on \"" + gameObject().name() + "\": no AudioSource; effects stay silent");
 }
 
-void SoundManagerScript::playOnce(const tw::AudioClipRef& clip) {
+void SoundManagerScript::playOnce(const tw::AudioClipRef& clip, const char* field) {
     // An unassigned clip, or no source, plays nothing.
-    if (clip.empty())
+    if (clip.empty()) {
+        if (warnedUnassigned_.insert(field).second)
+            tw::Log::debug(std::string("SoundManagerScript: ") + field + " is not set; nothing played");
         return;
+    }
     if (auto* source = gameObject().getComponent<tw::AudioSource>())
         source->playOneShot(clip);
 }
 
 void SoundManagerScript::Play_Blast_Sound() {
-    playOnce(BlastSound);
+    playOnce(BlastSound, "BlastSound");
 }
 void SoundManagerScript::Missile_Launch() {
-    playOnce(MissileLaunch);
+    playOnce(MissileLaunch, "MissileLaunch");
 }
 void SoundManagerScript::Machine_Gun_Firing() {
-    playOnce(MachineGunFiring);
+    playOnce(MachineGunFiring, "MachineGunFiring");
 }
 void SoundManagerScript::Sniper_Gun_Firing() {
-    playOnce(SniperFireSound);
+    playOnce(SniperFireSound, "SniperFireSound");
 }
 void SoundManagerScript::Play_LevelCompleteSound() {
-    playOnce(LevelComplete);
+    playOnce(LevelComplete, "LevelComplete");
 }
 void SoundManagerScript::Play_LevelFailSound() {
-    playOnce(LevelFail);
+    playOnce(LevelFail, "LevelFail");
 }
 void SoundManagerScript::Water_Bubbles() {
-    playOnce(WaterBubbles);
+    playOnce(WaterBubbles, "WaterBubbles");
 }
 void SoundManagerScript::AK47_Gun_Sound() {
-    playOnce(AK47FireSound);
+    playOnce(AK47FireSound, "AK47FireSound");
 }
 
 void SoundManagerScript::registerType(tw::TypeRegistry& registry) {

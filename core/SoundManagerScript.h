@@ -3,6 +3,9 @@
 // missiles, mines and drones send a message by name; each plays its clip once on the source, on top of
 // the source's own (background) clip and of earlier effects. Everything goes through the master volume,
 // so effects asked for while the game is halted are silent.
+#include <set>
+#include <string>
+
 #include "platform/scene/Component.h"
 #include "platform/scene/FieldCodec.h"
 
@@ -36,5 +39,8 @@ public:
     static void registerType(tw::TypeRegistry& registry);
 
 private:
-    void playOnce(const tw::AudioClipRef& clip);
+    /// Plays `clip` once; an unassigned clip plays nothing and says so once per field.
+    void playOnce(const tw::AudioClipRef& clip, const char* field);
+
+    std::set<std::string> warnedUnassigned_;
 };

@@ -7,6 +7,7 @@
 #include "platform/audio/AudioService.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/NullMixer.h"
+#include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 
 namespace coretest {
@@ -34,8 +35,11 @@ TEST_F(SoundManagerScriptTest, EachMessagePlaysItsClipOnce) {
         EXPECT_EQ(mixer().startedCount(r.clip), 1) << r.message;
     }
     const size_t started = mixer().record().size();
+    tw::LogCapture log;
     send("SoundManager", "AK47_Gun_Sound"); // its clip is not assigned in the scene
+    send("SoundManager", "AK47_Gun_Sound");
     EXPECT_EQ(mixer().record().size(), started);
+    EXPECT_EQ(log.count("AK47FireSound is not set"), 1) << "said once, not on every shot";
 }
 
 TEST_F(SoundManagerScriptTest, OneShotsOverlapOnTopOfTheBackground) {
