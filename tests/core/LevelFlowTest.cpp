@@ -314,6 +314,9 @@ TEST_F(LevelFlowTest, LeavingTheMission) {
         if (std::string(c.message) == "ContinueGame") {
             EXPECT_FALSE(Constants::isGamePaused);
         }
+        if (std::string(c.message) == "GameOverReload") {
+            EXPECT_FALSE(shown("Layers/GameOverLayer")) << "taken down before the scene changes";
+        }
         step(1); // the scene changes at the end of the frame
         EXPECT_EQ(engine().scenes().activeSceneName(), c.scene) << c.message;
         EXPECT_EQ(engine().time().timeScale(), c.timeScale) << c.message;
