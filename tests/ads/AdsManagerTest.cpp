@@ -93,6 +93,16 @@ TEST_F(AdsManagerTest, AppOpenOnResumeAfterMoreThanThirtySecondsOnly) {
     EXPECT_TRUE(open.IsLoaded()); // loaded anew after the show
 }
 
+// The interstitial's short wait before it shows counts real time: a halted game (time scale 0, as at the
+// end of a mission) still gets its ad.
+TEST_F(AdsManagerTest, InterstitialShowsWhileTheGameIsHalted) {
+    initialise();
+    engine().time().setTimeScale(0.0f);
+    manager().ShowInterstitial();
+    step(2);
+    EXPECT_EQ(showing(), "interstitial");
+}
+
 TEST_F(AdsManagerTest, ReturnFromOurOwnFullScreenAdShowsNoAppOpen) {
     initialise();
     AppOpen::Time1ForAds = Device::of(engine()).utcNow() - std::chrono::hours(1);

@@ -107,6 +107,23 @@ TEST_F(MenuScreensTest, ExitThenNoPutsTheMenuBackAndExitThenYesQuitsWithTheBanne
     EXPECT_TRUE(manager()._banner->IsShowing());
 }
 
+// The play operation (for on-screen controls): the loading overlay and an interstitial at once, the
+// selection screen two seconds of game time later.
+TEST_F(MenuScreensTest, PlayOperationShowsLoadingAndAnInterstitialThenTheSelectionTwoSecondsLater) {
+    open("MainMenu");
+    initialise();
+    scene().find("MainMenu")->sendMessage("PlayButtonClick");
+    EXPECT_TRUE(shown("Loading_"));
+    step();
+    EXPECT_EQ(showing(), "interstitial");
+    closeAd();
+    engine().time().setTimeScale(0.5f);
+    stepSeconds(3.8);
+    EXPECT_EQ(engine().scenes().activeSceneName(), "MainMenu");
+    stepSeconds(0.4);
+    EXPECT_EQ(engine().scenes().activeSceneName(), "LevelSelectionNew");
+}
+
 TEST_F(MenuScreensTest, PlayAndMoreAppsAreFoundByTagAndTheBackKeyDoesNothing) {
     open("MainMenu");
     engine().input().keyEvent("escape", true);
