@@ -31,7 +31,8 @@ void BoatEnemyAIscript::update() {
     // A dead soldier fires no more, in the two seconds before the weapon removes it as well.
     if (BoatEnemyStartFiring && !isDestroyed && !Constants::isGameOver && !Constants::isGamePaused &&
         SoldierFireTimer && SoldierFireTimer->Toggle()) {
-        SoldierCommon::playMuzzle(EnemySoldierMuzzle);
+        if (!SoldierCommon::playMuzzle(EnemySoldierMuzzle))
+            warn_(gameObject(), "no particle system on EnemySoldierMuzzle: its shots show no flash");
         SoldierCommon::shootPlayer(gameObject());
     }
 
@@ -66,6 +67,8 @@ void BoatEnemyAIscript::InitailaizeDeath() {
     SoldierCommon::stopMuzzle(EnemySoldierMuzzle);
     if (tw::Camera* cam = EnemySoldierCamera.get())
         cam->setEnabled(true);
+    else
+        warn_(gameObject(), "no EnemySoldierCamera to switch on at its death");
     isDestroyed = true;
     SoldierCommon::crossFade(gameObject(), anim.DeathAnimation);
 }

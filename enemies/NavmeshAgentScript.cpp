@@ -62,7 +62,8 @@ void NavmeshAgentScript::fireTick() {
         return;
     if (!SoldierFireTimer || !SoldierFireTimer->Toggle())
         return;
-    SoldierCommon::playMuzzle(EnemySoldierMuzzle);
+    if (!SoldierCommon::playMuzzle(EnemySoldierMuzzle))
+        warn_(gameObject(), "no particle system on EnemySoldierMuzzle: its shots show no flash");
     SoldierCommon::shootPlayer(gameObject());
 }
 
@@ -139,6 +140,8 @@ void NavmeshAgentScript::InitailaizeDeath() {
     SoldierCommon::reportDeath(gameObject(), isHeadShot);
     if (tw::Camera* cam = EnemySoldierCamera.get())
         cam->setEnabled(true);
+    else
+        warn_(gameObject(), "no EnemySoldierCamera to switch on at its death");
     isDestroyed = true;
     SoldierCommon::crossFade(gameObject(), anim.DeathAnimation);
 }

@@ -50,9 +50,11 @@ void crossFade(tw::GameObject& soldier, const tw::AnimRef& clip) {
         anim->crossFade(clip.name, kCrossFadeSeconds);
 }
 
-void playMuzzle(const tw::ObjectRef& muzzle) {
-    if (tw::ParticleSystem* p = muzzleSystem(muzzle))
+bool playMuzzle(const tw::ObjectRef& muzzle) {
+    tw::ParticleSystem* p = muzzleSystem(muzzle);
+    if (p)
         p->play();
+    return p != nullptr;
 }
 
 void stopMuzzle(const tw::ObjectRef& muzzle) {

@@ -24,8 +24,9 @@ Timer* createTimer(tw::GameObject& owner, const tw::ObjectRef& prefab, float del
 /// empty clip name; a soldier without an animation component stands as it is.
 void crossFade(tw::GameObject& soldier, const tw::AnimRef& clip);
 
-/// Plays / stops the muzzle-flash particle system on `muzzle` or below it. Nothing when either is missing.
-void playMuzzle(const tw::ObjectRef& muzzle);
+/// Plays / stops the muzzle-flash particle system on `muzzle` or below it. Nothing when either is missing
+/// (playMuzzle then answers false, so the soldier can say so).
+bool playMuzzle(const tw::ObjectRef& muzzle);
 void stopMuzzle(const tw::ObjectRef& muzzle);
 
 /// One enemy shot that reaches the player: 1 point off the player's health and the hub's

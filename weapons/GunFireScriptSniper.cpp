@@ -145,27 +145,32 @@ void GunFireScriptSniper::bodyHitEffects() {
     tw::Scene& scene = engine().scene();
     WeaponSupport::startSlowMotion(scene);
     hideScopeIfZoomed();
-    WeaponSupport::placeEffect(scene, BloodSplat, hit->point, glm::quat(1, 0, 0, 0), WeaponSupport::kBloodSeconds);
+    if (!WeaponSupport::placeEffect(scene, BloodSplat, hit->point, glm::quat(1, 0, 0, 0), WeaponSupport::kBloodSeconds))
+        warn_(gameObject(), "no BloodSplat template: body hits show no blood");
     if (PoliceBoatSelection* car = WeaponSupport::policeCar(scene))
         car->BackToSniperView();
 }
 
 void GunFireScriptSniper::drumShot(tw::GameObject& struck) {
     tw::Scene& scene = engine().scene();
-    WeaponSupport::placeEffect(scene, BlastEffect, hit->point, glm::quat(1, 0, 0, 0), WeaponSupport::kBlastSeconds);
+    if (!WeaponSupport::placeEffect(scene, BlastEffect, hit->point, glm::quat(1, 0, 0, 0),
+                                    WeaponSupport::kBlastSeconds))
+        warn_(gameObject(), "no BlastEffect template: drums blow up without a blast");
     scene.destroy(&struck);
 }
 
 void GunFireScriptSniper::placeHoles() {
     tw::Scene& scene = engine().scene();
     const glm::quat rifle = transform().rotation();
-    WeaponSupport::placeEffect(scene, HolesPrefab, hit->point, rifle, kDecalSeconds);
-    WeaponSupport::placeEffect(scene, HolesPrefab1, hit->point, rifle, kDecalSeconds);
+    if (!WeaponSupport::placeEffect(scene, HolesPrefab, hit->point, rifle, kDecalSeconds))
+        warn_(gameObject(), "no HolesPrefab template: shots leave that decal out");
+    if (!WeaponSupport::placeEffect(scene, HolesPrefab1, hit->point, rifle, kDecalSeconds))
+        warn_(gameObject(), "no HolesPrefab1 template: shots leave that decal out");
 }
 
 void GunFireScriptSniper::hideScopeIfZoomed() {
-    if (Constants::isGameZoom)
-        WeaponSupport::setShown(SniperviewImage, false);
+    if (Constants::isGameZoom && !WeaponSupport::setShown(SniperviewImage, false))
+        warn_(gameObject(), "no SniperviewImage: the scope overlay is not hidden at a hit");
 }
 
 void GunFireScriptSniper::crossFade(const tw::AnimRef& clip) {
@@ -176,8 +181,8 @@ void GunFireScriptSniper::crossFade(const tw::AnimRef& clip) {
 }
 
 void GunFireScriptSniper::BackToSniperView() {
-    if (Constants::isGameZoom)
-        WeaponSupport::setShown(SniperviewImage, true);
+    if (Constants::isGameZoom && !WeaponSupport::setShown(SniperviewImage, true))
+        warn_(gameObject(), "no SniperviewImage: the scope overlay is not shown again");
 }
 
 tw::Routine GunFireScriptSniper::ReloadGun() {
@@ -189,7 +194,8 @@ tw::Routine GunFireScriptSniper::TimeReset() {
     co_await tw::wait(0.5f);
     engine().time().setTimeScale(1.0f);
     Constants::isGameSlow = false;
-    WeaponSupport::setShown(ZoomView, true);
+    if (!WeaponSupport::setShown(ZoomView, true))
+        warn_(gameObject(), "no ZoomView to show again");
 }
 
 tw::Routine GunFireScriptSniper::PlayZoomAnimation() {

@@ -132,8 +132,9 @@ void MachineGunFiring::FireMachineGunShot() {
             } else if (struck.compareTag("BoatEnemyHead") || struck.compareTag("BoatEnemyBody")) {
                 boatSoldierHit(struck, hit->point);
             } else if (struck.compareTag("drum")) {
-                WeaponSupport::placeEffect(scene, BlastEffect, hit->point, glm::quat(1, 0, 0, 0),
-                                           WeaponSupport::kBlastSeconds);
+                if (!WeaponSupport::placeEffect(scene, BlastEffect, hit->point, glm::quat(1, 0, 0, 0),
+                                                WeaponSupport::kBlastSeconds))
+                    warn_(gameObject(), "no BlastEffect template: drums blow up without a blast");
                 scene.destroy(&struck);
             }
         }
@@ -160,7 +161,7 @@ void MachineGunFiring::islandSoldierHit(tw::GameObject& struck, const glm::vec3&
             other->HitAPlayer = true;
     }
     hideScopeIfZoomed();
-    WeaponSupport::placeEffect(scene, BloodSplat, point, glm::quat(1, 0, 0, 0), WeaponSupport::kBloodSeconds);
+    showBlood(point);
     soldier->SoldierHealth -= 1.0f;
     if (WeaponSupport::isDown(*soldier)) {
         startKillView();
@@ -175,8 +176,7 @@ void MachineGunFiring::boatSoldierHit(tw::GameObject& struck, const glm::vec3& p
         return;
     }
     hideScopeIfZoomed();
-    WeaponSupport::placeEffect(engine().scene(), BloodSplat, point, glm::quat(1, 0, 0, 0),
-                               WeaponSupport::kBloodSeconds);
+    showBlood(point);
     soldier->SoldierHealth -= 1.0f;
     if (WeaponSupport::isDown(*soldier)) {
         startKillView();
@@ -191,9 +191,15 @@ void MachineGunFiring::startKillView() {
         car->startRoutine(car->TimeReset());
 }
 
+void MachineGunFiring::showBlood(const glm::vec3& point) {
+    if (!WeaponSupport::placeEffect(engine().scene(), BloodSplat, point, glm::quat(1, 0, 0, 0),
+                                    WeaponSupport::kBloodSeconds))
+        warn_(gameObject(), "no BloodSplat template: soldier hits show no blood");
+}
+
 void MachineGunFiring::hideScopeIfZoomed() {
-    if (Constants::isGameZoom)
-        WeaponSupport::setShown(SniperviewImage, false);
+    if (Constants::isGameZoom && !WeaponSupport::setShown(SniperviewImage, false))
+        warn_(gameObject(), "no SniperviewImage: the scope overlay is not hidden at a hit");
 }
 
 void MachineGunFiring::registerType(tw::TypeRegistry& registry) {

@@ -66,6 +66,7 @@ private:
     void islandSoldierHit(tw::GameObject& struck, const glm::vec3& point);
     void boatSoldierHit(tw::GameObject& struck, const glm::vec3& point);
     void startKillView();
+    void showBlood(const glm::vec3& point);
     void hideScopeIfZoomed();
 
     tw::Ref<Timer> MachineGunFireTimer;

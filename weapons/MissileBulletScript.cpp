@@ -1,5 +1,6 @@
 #include "weapons/MissileBulletScript.h"
 
+#include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/TypeRegistry.h"
@@ -15,6 +16,8 @@ void MissileBulletScript::onTriggerEnter(tw::Collider& other) {
     explosionPos = other.gameObject().transform().position();
     if (tw::GameObject* blast = DestroyBlast.get())
         scene.instantiate(*blast, explosionPos, transform().rotation());
+    else
+        tw::Log::warning("\"" + gameObject().name() + "\": no DestroyBlast template: the burst shows no blast");
     scene.destroy(&gameObject());
 }
 

@@ -69,7 +69,8 @@ void MissileTrajectory::onCollisionEnter(const tw::Collision& collision) {
     glm::vec3 at = transform().position();
     if (!collision.contacts.empty())
         at = collision.contacts.front().point + collision.contacts.front().normal * kExplosionOffset;
-    WeaponSupport::placeEffect(scene, explosion, at, glm::quat(1, 0, 0, 0), WeaponSupport::kBlastSeconds);
+    if (!WeaponSupport::placeEffect(scene, explosion, at, glm::quat(1, 0, 0, 0), WeaponSupport::kBlastSeconds))
+        warn_(gameObject(), "no explosion template: the kill shows no explosion");
     WeaponSupport::sendTo(scene, "Broadcaster", "ObjectDestroyed");
     WeaponSupport::sendTo(scene, "SoundManager", "Play_Blast_Sound");
     if (wooden) {

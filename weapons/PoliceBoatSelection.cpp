@@ -10,8 +10,8 @@ void PoliceBoatSelection::start() {
     const bool sniper = engine().prefs().getInt(Constants::PLAYER_PREF_CURRENT_LEVEL_WEAPON, 0) != 0;
     const tw::ObjectRef& boat = sniper ? BoatWithSniperGun : BoatWithMachineGun;
     if (!boat)
-        tw::Log::warning("\"" + gameObject().name() + "\": no " + (sniper ? "BoatWithSniperGun" : "BoatWithMachineGun") +
-                         " to show");
+        tw::Log::warning("\"" + gameObject().name() + "\": no " +
+                         (sniper ? "BoatWithSniperGun" : "BoatWithMachineGun") + " to show");
     WeaponSupport::setShown(boat, true);
 }
 
@@ -19,8 +19,8 @@ void PoliceBoatSelection::BackToSniperView() { startRoutine(TimeReset()); }
 
 tw::Routine PoliceBoatSelection::TimeReset() {
     co_await tw::wait(kSlowMotionSeconds);
-    if (Constants::isGameZoom)
-        WeaponSupport::setShown(SniperviewImage, true);
+    if (Constants::isGameZoom && !WeaponSupport::setShown(SniperviewImage, true))
+        tw::Log::debug("\"" + gameObject().name() + "\": no SniperviewImage: the scope overlay is not shown again");
     engine().time().setTimeScale(1.0f);
     Constants::isGameSlow = false;
     WeaponSupport::sendTo(engine().scene(), "GameController", "ShowHUDLayer");

@@ -57,7 +57,8 @@ void SniperBulletScript::onCollisionEnter(const tw::Collision& collision) {
 void SniperBulletScript::impactEffects(const tw::Collision& collision) {
     tw::Scene& scene = engine().scene();
     const glm::vec3 at = collision.contacts.empty() ? transform().position() : collision.contacts.front().point;
-    WeaponSupport::placeEffect(scene, BloodSplat, at, glm::quat(1, 0, 0, 0), WeaponSupport::kBloodSeconds);
+    if (!WeaponSupport::placeEffect(scene, BloodSplat, at, glm::quat(1, 0, 0, 0), WeaponSupport::kBloodSeconds))
+        warn_(gameObject(), "no BloodSplat template: the impact shows no blood");
     if (PoliceBoatSelection* car = WeaponSupport::policeCar(scene))
         car->BackToSniperView();
     WeaponSupport::startSlowMotion(scene);

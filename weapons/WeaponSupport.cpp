@@ -55,9 +55,11 @@ void startSlowMotion(tw::Scene& scene) {
     Constants::isGameSlow = true;
 }
 
-void setShown(const tw::ObjectRef& object, bool shown) {
-    if (tw::GameObject* o = object.get())
+bool setShown(const tw::ObjectRef& object, bool shown) {
+    tw::GameObject* o = object.get();
+    if (o)
         o->setActive(shown);
+    return o != nullptr;
 }
 
 tw::Ray screenCentreRay(const tw::Camera& camera) {

@@ -39,7 +39,7 @@ private:
 Timer* createTimer(tw::Scene& scene, const tw::ObjectRef& prefab, float delay);
 
 /// A copy of the effect template at `position` with `rotation`, removed `lifetime` seconds of game time
-/// later. Null, and nothing placed, without a template.
+/// later. Null, and nothing placed, without a template (the caller says so).
 tw::GameObject* placeEffect(tw::Scene& scene, const tw::ObjectRef& effect, const glm::vec3& position,
                             const glm::quat& rotation, float lifetime);
 
@@ -52,8 +52,8 @@ PoliceBoatSelection* policeCar(tw::Scene& scene);
 /// The slow-motion kill view: time scale 0.3 and Constants::isGameSlow.
 void startSlowMotion(tw::Scene& scene);
 
-/// Shows or hides an optional scene object.
-void setShown(const tw::ObjectRef& object, bool shown);
+/// Shows or hides an optional scene object; false (nothing done, the caller says so) when it is not set.
+bool setShown(const tw::ObjectRef& object, bool shown);
 
 /// The ray from `camera` through the middle of the screen, the halves taken by whole-number division.
 tw::Ray screenCentreRay(const tw::Camera& camera);

@@ -254,6 +254,7 @@ TEST_F(NavmeshAgentScriptTest, ABrokenSoldierLogsAndStandsWithoutFailing) {
     EXPECT_TRUE(s->isDestroyed);
     EXPECT_EQ(logs.count("no timer template"), 3) << "one line for each timer it could not make";
     EXPECT_EQ(logs.count("no Target"), 1) << "said once, not every frame";
+    EXPECT_EQ(logs.count("EnemySoldierCamera"), 1) << "the death camera it could not switch on";
 }
 
 } // namespace

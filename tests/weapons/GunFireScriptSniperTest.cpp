@@ -384,4 +384,27 @@ TEST_F(GunFireScriptSniperTest, ABrokenSceneLogsAndLeavesTheHitUndone) {
     EXPECT_EQ(count("Sniper_Gun_Firing"), 5) << "the shot sounds, and strikes nothing";
 }
 
+TEST_F(GunFireScriptSniperTest, MissingEffectTemplatesAreSaidOnceAndTheHitStillLands) {
+    NavmeshAgentScript& s = islandSoldier(kSoldierFeet);
+    GunFireScriptSniper& g = readyRifle();
+    for (tw::ObjectRef* field : {&g.BloodSplat, &g.BlastEffect, &g.HolesPrefab, &g.HolesPrefab1})
+        field->reset(nullptr);
+    tw::LogCapture log;
+    aimAt(kBody);
+    g.FireOneShot();
+    EXPECT_TRUE(s.isDestroyed) << "the kill does not depend on the effects";
+    spawn("ExplosiveDrum", {-5, 0, 25});
+    step();
+    aimAt({-5, 0.45f, 25});
+    g.FireOneShot();
+    g.FireOneShot();
+    step();
+    EXPECT_EQ(findNamed("ExplosiveDrum"), nullptr);
+    for (const char* field : {"BloodSplat", "BlastEffect", "HolesPrefab template", "HolesPrefab1"}) {
+        SCOPED_TRACE(field);
+        EXPECT_EQ(log.count(field), 1) << "one line, however many shots";
+    }
+    EXPECT_EQ(countNamed("BloodSplat") + countNamed("Blast") + countNamed("BulletHole"), 0);
+}
+
 } // namespace
