@@ -6,14 +6,6 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 
-void BoatEnemyAIscript::Anim::describe(tw::RecordFields<Anim>& f) {
-    f.field("DeathAnimation", &Anim::DeathAnimation)
-        .field("Fire", &Anim::Fire)
-        .field("IDLE", &Anim::IDLE)
-        .field("RUN", &Anim::RUN)
-        .field("Walking", &Anim::Walking);
-}
-
 Timer* BoatEnemyAIscript::CreateTimer(float delay_) {
     return SoldierCommon::createTimer(gameObject(), prefab_timer, delay_);
 }

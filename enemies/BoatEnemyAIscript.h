@@ -18,14 +18,7 @@ class Camera;
 class BoatEnemyAIscript : public tw::Behaviour {
 public:
     /// The soldier's clips; only Fire, IDLE and DeathAnimation are played.
-    struct Anim {
-        tw::AnimRef DeathAnimation;
-        tw::AnimRef Fire;
-        tw::AnimRef IDLE;
-        tw::AnimRef RUN;
-        tw::AnimRef Walking;
-        static void describe(tw::RecordFields<Anim>& f);
-    };
+    using Anim = SoldierCommon::Anim;
 
     // Fields in declared order.
     Anim anim;

@@ -7,14 +7,6 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 
-void NavmeshAgentScript::Anim::describe(tw::RecordFields<Anim>& f) {
-    f.field("DeathAnimation", &Anim::DeathAnimation)
-        .field("Fire", &Anim::Fire)
-        .field("IDLE", &Anim::IDLE)
-        .field("RUN", &Anim::RUN)
-        .field("Walking", &Anim::Walking);
-}
-
 Timer* NavmeshAgentScript::CreateTimer(float delay_) {
     return SoldierCommon::createTimer(gameObject(), prefab_timer, delay_);
 }

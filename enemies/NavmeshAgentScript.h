@@ -23,14 +23,7 @@ class CharacterController;
 class NavmeshAgentScript : public tw::Behaviour {
 public:
     /// The soldier's five clips, played by name.
-    struct Anim {
-        tw::AnimRef DeathAnimation;
-        tw::AnimRef Fire;
-        tw::AnimRef IDLE;
-        tw::AnimRef RUN;
-        tw::AnimRef Walking;
-        static void describe(tw::RecordFields<Anim>& f);
-    };
+    using Anim = SoldierCommon::Anim;
 
     static constexpr float kRunSpeed = 600.0f; // running speed factor, as finalSpeed for walking
 

@@ -10,6 +10,14 @@
 #include "platform/scene/GameObject.h"
 
 namespace SoldierCommon {
+
+void Anim::describe(tw::RecordFields<Anim>& f) {
+    f.field("DeathAnimation", &Anim::DeathAnimation)
+        .field("Fire", &Anim::Fire)
+        .field("IDLE", &Anim::IDLE)
+        .field("RUN", &Anim::RUN)
+        .field("Walking", &Anim::Walking);
+}
 namespace {
 
 tw::ParticleSystem* muzzleSystem(const tw::ObjectRef& muzzle) {

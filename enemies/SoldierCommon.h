@@ -12,6 +12,16 @@ class Timer;
 
 namespace SoldierCommon {
 
+/// The five clips of a soldier, played by name (island and boat soldiers carry the same set).
+struct Anim {
+    tw::AnimRef DeathAnimation;
+    tw::AnimRef Fire;
+    tw::AnimRef IDLE;
+    tw::AnimRef RUN;
+    tw::AnimRef Walking;
+    static void describe(tw::RecordFields<Anim>& f);
+};
+
 constexpr float kRange = 300.0f;          // units; a target closer than this (strictly) is engaged
 constexpr float kCrossFadeSeconds = 0.1f; // every change of clip
 constexpr float kFireInterval = 1.0f;     // seconds between shots at the player
