@@ -191,13 +191,18 @@ void GameController::ShowObjective() {
         setShown(ZoomViewImage, false, "ZoomViewImage");
 }
 
+// The six controls that HideHUDLayer and ShowHUDLayer both switch, in their order.
+void GameController::setHudControlsShown(bool shown) const {
+    setShown(AimButton, shown, "AimButton");
+    setShown(ReverseButton, shown, "ReverseButton");
+    setShown(FireButton, shown, "FireButton");
+    setShown(Slider, shown, "Slider");
+    setShown(PauseButton, shown, "PauseButton");
+    setShown(HelpButton, shown, "HelpButton");
+}
+
 void GameController::HideHUDLayer() {
-    setShown(AimButton, false, "AimButton");
-    setShown(ReverseButton, false, "ReverseButton");
-    setShown(FireButton, false, "FireButton");
-    setShown(Slider, false, "Slider");
-    setShown(PauseButton, false, "PauseButton");
-    setShown(HelpButton, false, "HelpButton");
+    setHudControlsShown(false);
     if (Constants::isSniperGun)
         setShown(SniperZoomButton, false, "SniperZoomButton");
     if (Constants::isSniperGun && !Constants::isGameZoom)
@@ -207,12 +212,7 @@ void GameController::HideHUDLayer() {
 }
 
 void GameController::ShowHUDLayer() {
-    setShown(AimButton, true, "AimButton");
-    setShown(ReverseButton, true, "ReverseButton");
-    setShown(FireButton, true, "FireButton");
-    setShown(Slider, true, "Slider");
-    setShown(PauseButton, true, "PauseButton");
-    setShown(HelpButton, true, "HelpButton");
+    setHudControlsShown(true);
     if (Constants::isSniperGun)
         setShown(SniperZoomButton, true, "SniperZoomButton");
     if (Constants::isMachineGun)

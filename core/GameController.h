@@ -111,6 +111,7 @@ private:
     static bool isHeadShotMission();
     /// Shows or hides a referenced object; a missing one is left alone with a debug line naming the field.
     void setShown(const tw::ObjectRef& object, bool shown, const char* field) const;
+    void setHudControlsShown(bool shown) const;
     void setMissionEntryShown(const std::vector<tw::ObjectRef>& entries, const char* field) const;
     void halt(float timeScale, float volume) const;
 
