@@ -1,7 +1,7 @@
 #include "ads/ADreward.h"
 
 #include "ads/AdsManagerWrapper.h"
-#include "platform/render/TextMesh.h"
+#include "platform/render/text/TextMesh.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/TypeRegistry.h"
 

@@ -10,7 +10,7 @@
 #include "platform/ads/MobileAds.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
-#include "platform/render/TextMesh.h"
+#include "platform/render/text/TextMesh.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/TypeRegistry.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/render/TextMesh.h"
+#include "platform/render/text/TextMesh.h"
 #include "platform/scene/GameObject.h"
 
 void CountdownPanel::onEnable() {

@@ -2,7 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
-#include "platform/render/RichText.h"
+#include "platform/render/gui/RichText.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/TypeRegistry.h"

@@ -10,7 +10,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/device/Device.h"
 #include "platform/physics/PhysicsSetup.h"
-#include "platform/render/Animation.h"
+#include "platform/anim/Animation.h"
 #include "platform/render/Render.h"
 #include "platform/scene/Engine.h"
 #include "screens/ScreensRegistration.h"

@@ -2,7 +2,7 @@
 
 #include "controls/HudInput.h"
 #include "platform/core/Log.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/render/sprites/SpriteRenderer.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"

@@ -1,6 +1,6 @@
 #include "controls/MultiresolutionObject.h"
 
-#include "platform/render/UIImage.h"
+#include "platform/render/gui/UIImage.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/TypeRegistry.h"
 

@@ -1,6 +1,6 @@
 #include "core/HudText.h"
 
-#include "platform/render/TextMesh.h"
+#include "platform/render/text/TextMesh.h"
 #include "platform/scene/GameObject.h"
 
 bool HudText::write(const tw::ObjectRef& object, std::string_view text) {

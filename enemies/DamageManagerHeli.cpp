@@ -5,7 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/render/sprites/SpriteRenderer.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/TypeRegistry.h"

@@ -4,8 +4,8 @@
 #include "core/EventBroadcaster.h"
 #include "core/Timer.h"
 #include "platform/core/Log.h"
-#include "platform/render/Animation.h"
-#include "platform/render/ParticleSystem.h"
+#include "platform/anim/Animation.h"
+#include "platform/anim/ParticleSystem.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 

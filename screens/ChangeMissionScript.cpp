@@ -5,7 +5,7 @@
 #include "ads/AdsManagerWrapper.h"
 #include "core/Constants.h"
 #include "platform/core/Log.h"
-#include "platform/render/Animation.h"
+#include "platform/anim/Animation.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/TypeRegistry.h"

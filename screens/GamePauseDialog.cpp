@@ -2,7 +2,7 @@
 
 #include "controls/DialogButton.h"
 #include "platform/core/Log.h"
-#include "platform/render/TextMesh.h"
+#include "platform/render/text/TextMesh.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/TypeRegistry.h"

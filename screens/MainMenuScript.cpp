@@ -1,6 +1,6 @@
 #include "screens/MainMenuScript.h"
 
-#include "platform/render/UISlider.h"
+#include "platform/render/gui/UISlider.h"
 #include "platform/scene/TypeRegistry.h"
 
 void MainMenuScript::start() {

@@ -1,7 +1,7 @@
 #include "screens/MenuHelpers.h"
 
 #include "platform/audio/AudioSource.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/render/sprites/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 
 namespace menu {

@@ -1,7 +1,7 @@
 #include "screens/RateUsDialog.h"
 
 #include "controls/Utils.h"
-#include "platform/render/Gui.h"
+#include "platform/render/gui/Gui.h"
 #include "platform/scene/Engine.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <map>
 #include <memory>
 
-#include "platform/render/GuiSkin.h"
-#include "platform/render/Rect.h"
-#include "platform/render/Texture.h"
+#include "platform/render/gui/GuiSkin.h"
+#include "platform/render/gui/Rect.h"
+#include "platform/render/sprites/Texture.h"
 
 class RateUsDialog {
 public:

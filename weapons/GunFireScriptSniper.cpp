@@ -6,7 +6,7 @@
 #include "enemies/NavmeshAgentScript.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
-#include "platform/render/Animation.h"
+#include "platform/anim/Animation.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/TypeRegistry.h"
 #include "weapons/PoliceBoatSelection.h"

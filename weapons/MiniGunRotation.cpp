@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/physics/Physics.h"
-#include "platform/render/ParticleSystem.h"
+#include "platform/anim/ParticleSystem.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/TypeRegistry.h"
 

@@ -1,7 +1,7 @@
 #include "wildlife/AnimationHandler.h"
 
 #include "platform/core/MathUtil.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/mesh/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
 
 namespace {

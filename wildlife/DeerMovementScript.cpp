@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
-#include "platform/render/Animation.h"
+#include "platform/anim/Animation.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tween.h"

@@ -4,7 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/MathUtil.h"
-#include "platform/render/Animation.h"
+#include "platform/anim/Animation.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 

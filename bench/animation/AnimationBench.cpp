@@ -1,8 +1,8 @@
 // Per-frame cost of animated rigs and particle systems in a mission: soldiers cross-fading between their
 // loops, and muzzle, smoke and spray effects.
-#include "platform/render/Animation.h"
-#include "platform/render/AnimationLibrary.h"
-#include "platform/render/ParticleSystem.h"
+#include "platform/anim/Animation.h"
+#include "platform/anim/AnimationLibrary.h"
+#include "platform/anim/ParticleSystem.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 

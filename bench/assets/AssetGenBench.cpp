@@ -1,6 +1,6 @@
 // Start-up cost of generating the game's art and sound from content/sprites and content/sounds.
 #include "platform/audio/SoundLibrary.h"
-#include "platform/render/SpriteLibrary.h"
+#include "platform/render/sprites/SpriteLibrary.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>

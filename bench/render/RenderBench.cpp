@@ -12,7 +12,7 @@
 
 #include "platform/app/ProjectSettings.h"
 #include "platform/app/SdlDriver.h"
-#include "platform/render/Animation.h"
+#include "platform/anim/Animation.h"
 #include "platform/render/Render.h"
 #include "platform/render/RenderQueue.h"
 #include "platform/render/RenderService.h"

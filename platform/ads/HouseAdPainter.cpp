@@ -6,7 +6,7 @@
 
 #include "platform/ads/AdPosition.h"
 #include "platform/ads/LocalAdNetwork.h"
-#include "platform/render/Gui.h"
+#include "platform/render/gui/Gui.h"
 #include "platform/render/RenderService.h"
 #include "platform/scene/Engine.h"
 

@@ -8,7 +8,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
-#include "platform/render/GlRenderer.h"
+#include "platform/render/gl/GlRenderer.h"
 #include "platform/render/Render.h"
 #include "platform/render/RenderService.h"
 #include "platform/scene/Engine.h"

@@ -8,7 +8,7 @@
 #include <glm/vec3.hpp>
 
 #include "platform/app/Driver.h"
-#include "platform/render/Image.h"
+#include "platform/render/sprites/Image.h"
 #include "platform/render/RenderStats.h"
 
 struct SDL_Window;

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/FontLibrary.h"
-#include "platform/render/GuiContext.h"
-#include "platform/render/GuiSkin.h"
-#include "platform/render/MaterialLibrary.h"
-#include "platform/render/MeshLibrary.h"
+#include "platform/render/text/FontLibrary.h"
+#include "platform/render/gui/GuiContext.h"
+#include "platform/render/gui/GuiSkin.h"
+#include "platform/render/mesh/MaterialLibrary.h"
+#include "platform/render/mesh/MeshLibrary.h"
 #include "platform/render/RenderEnvironment.h"
 #include "platform/render/RenderStats.h"
-#include "platform/render/TextureLibrary.h"
+#include "platform/render/sprites/TextureLibrary.h"
 #include "platform/scene/EngineService.h"
 #include "platform/scene/Ref.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/render/Gui.h"
+#include "platform/render/gui/Gui.h"
 #include "platform/render/RenderService.h"
 #include "platform/scene/Engine.h"
 

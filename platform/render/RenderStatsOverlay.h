@@ -2,8 +2,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/render/GuiSkin.h"
-#include "platform/render/TextMesh.h"
+#include "platform/render/gui/GuiSkin.h"
+#include "platform/render/text/TextMesh.h"
 #include "platform/scene/Component.h"
 
 namespace tw {

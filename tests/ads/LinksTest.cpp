@@ -5,7 +5,7 @@
 #include "ads/HrefManager.h"
 #include "platform/core/Log.h"
 #include "platform/device/UrlLauncher.h"
-#include "platform/render/RichText.h"
+#include "platform/render/gui/RichText.h"
 #include "support/MenuFixture.h"
 
 namespace tw::test {

@@ -7,7 +7,7 @@
 #include "ads/RewardedInterstitial.h"
 #include "ads/UnlockCharacterPanel.h"
 #include "platform/ads/MobileAds.h"
-#include "platform/render/TextMesh.h"
+#include "platform/render/text/TextMesh.h"
 #include "support/MenuFixture.h"
 
 namespace tw::test {

@@ -5,7 +5,7 @@
 #include "controls/SniperZoomButtonScript.h"
 #include "core/Constants.h"
 #include "platform/core/MathUtil.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/render/sprites/SpriteRenderer.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "support/HudFixture.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "controls/DialogButton.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/render/sprites/SpriteRenderer.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "support/HudFixture.h"

@@ -3,7 +3,7 @@
 #include "controls/MultiresolutionObject.h"
 #include "controls/Utils.h"
 #include "platform/device/Device.h"
-#include "platform/render/UIImage.h"
+#include "platform/render/gui/UIImage.h"
 #include "support/EngineFixture.h"
 
 namespace tw::test {

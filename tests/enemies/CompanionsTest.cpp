@@ -10,7 +10,7 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
-#include "platform/render/Animation.h"
+#include "platform/anim/Animation.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Engine.h"
 #include "wildlife/Way_Points.h"

@@ -10,8 +10,8 @@
 #include "enemies/NavmeshAgentScript.h"
 #include "platform/core/Log.h"
 #include "platform/core/MathUtil.h"
-#include "platform/render/Animation.h"
-#include "platform/render/ParticleSystem.h"
+#include "platform/anim/Animation.h"
+#include "platform/anim/ParticleSystem.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Engine.h"
 

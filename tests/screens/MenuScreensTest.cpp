@@ -6,8 +6,8 @@
 #include "platform/ads/MobileAds.h"
 #include "platform/core/Log.h"
 #include "platform/device/UrlLauncher.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/render/UISlider.h"
+#include "platform/render/sprites/SpriteRenderer.h"
+#include "platform/render/gui/UISlider.h"
 #include "screens/LoadingScript.h"
 #include "support/MenuFixture.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/Constants.h"
 #include "platform/ads/MobileAds.h"
-#include "platform/render/Animation.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/anim/Animation.h"
+#include "platform/render/sprites/SpriteRenderer.h"
 #include "screens/ChangeMissionScript.h"
 #include "support/MenuFixture.h"
 

@@ -3,7 +3,7 @@
 #include "core/Constants.h"
 #include "core/GameController.h"
 #include "platform/device/UrlLauncher.h"
-#include "platform/render/Gui.h"
+#include "platform/render/gui/Gui.h"
 #include "platform/render/Render.h"
 #include "platform/render/RenderService.h"
 #include "screens/RateUsDialog.h"

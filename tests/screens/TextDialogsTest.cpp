@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/DialogButton.h"
-#include "platform/render/TextMesh.h"
+#include "platform/render/text/TextMesh.h"
 #include "platform/scene/GameObject.h"
 #include "screens/GameOverDialog.h"
 #include "screens/GamePauseDialog.h"

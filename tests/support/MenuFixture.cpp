@@ -15,7 +15,7 @@
 #include "platform/data/SceneLoader.h"
 #include "platform/device/Device.h"
 #include "platform/physics/PhysicsSetup.h"
-#include "platform/render/Animation.h"
+#include "platform/anim/Animation.h"
 #include "platform/render/Render.h"
 #include "screens/ScreensRegistration.h"
 #include "vehicles/RegisterVehicles.h"

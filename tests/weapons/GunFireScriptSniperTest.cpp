@@ -12,7 +12,7 @@
 #include "enemies/NavmeshAgentScript.h"
 #include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/render/Animation.h"
+#include "platform/anim/Animation.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Engine.h"
 #include "weapons/GunFireScriptSniper.h"

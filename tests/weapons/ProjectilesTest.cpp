@@ -15,7 +15,7 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/render/sprites/SpriteRenderer.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Engine.h"
 #include "weapons/MissileBulletScript.h"

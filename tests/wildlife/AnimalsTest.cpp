@@ -4,8 +4,8 @@
 
 #include "platform/physics/PhysicsSetup.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/render/Animation.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/anim/Animation.h"
+#include "platform/render/mesh/MeshRenderer.h"
 #include "platform/render/Render.h"
 #include "platform/scene/Engine.h"
 #include "support/EngineFixture.h"

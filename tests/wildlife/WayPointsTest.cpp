@@ -6,8 +6,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/MathUtil.h"
-#include "platform/render/Animation.h"
-#include "platform/render/AnimationLibrary.h"
+#include "platform/anim/Animation.h"
+#include "platform/anim/AnimationLibrary.h"
 #include "platform/scene/Engine.h"
 #include "support/EngineFixture.h"
 #include "vehicles/PathWay.h"

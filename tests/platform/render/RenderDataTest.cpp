@@ -6,10 +6,10 @@
 #include "RenderTestSupport.h"
 #include "platform/core/DataError.h"
 #include "platform/core/Log.h"
-#include "platform/render/GuiSkin.h"
-#include "platform/render/MaterialLibrary.h"
+#include "platform/render/gui/GuiSkin.h"
+#include "platform/render/mesh/MaterialLibrary.h"
 #include "platform/render/RenderEnvironment.h"
-#include "platform/render/TextLayout.h"
+#include "platform/render/text/TextLayout.h"
 #include "platform/scene/SceneManager.h"
 
 namespace tw::test {

@@ -2,10 +2,10 @@
 
 #include "RenderTestSupport.h"
 #include "platform/render/Light.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/mesh/MeshRenderer.h"
 #include "platform/render/RenderQueue.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/render/TextMesh.h"
+#include "platform/render/sprites/SpriteRenderer.h"
+#include "platform/render/text/TextMesh.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 

@@ -2,7 +2,7 @@
 
 #include "RenderTestSupport.h"
 #include "platform/core/Log.h"
-#include "platform/render/Animation.h"
+#include "platform/anim/Animation.h"
 #include "platform/render/RenderQueue.h"
 #include "platform/scene/SceneManager.h"
 

@@ -1,0 +1,404 @@
+#include "platform/render/gl/GlRenderer.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/core/Log.h"
+#include "platform/render/gl/GlShaders.h"
+#include "platform/render/gui/GuiDrawList.h"
+#include "platform/render/mesh/Material.h"
+#include "platform/render/mesh/Mesh.h"
+#include "platform/render/RenderService.h"
+#include "platform/scene/GameObject.h"
+
+namespace tw {
+namespace {
+
+constexpr GLuint kInstanceAttribute = 3; // four columns of the model matrix, then the colour
+
+glm::vec3 rgb(const Color& c) { return {c.r, c.g, c.b}; }
+
+void straightAlphaBlending() {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+} // namespace
+
+GlRenderer::GlRenderer() = default;
+
+GlRenderer::~GlRenderer() {
+    if (!ready_)
+        return;
+    for (auto& [mesh, g] : meshes_) {
+        glDeleteVertexArrays(1, &g.vao);
+        glDeleteBuffers(1, &g.vbo);
+        glDeleteBuffers(1, &g.ebo);
+    }
+    for (auto& t : textures_)
+        if (t.id)
+            glDeleteTextures(1, &t.id);
+    GLuint buffers[] = {instanceBuffer_, quadVbo_, quadEbo_, guiVbo_};
+    glDeleteBuffers(4, buffers);
+    GLuint arrays[] = {quadVao_, guiVao_, emptyVao_};
+    glDeleteVertexArrays(3, arrays);
+}
+
+bool GlRenderer::init(std::string& error) {
+    if (!meshProgram_.build("mesh", glsl::kMeshVertex, glsl::kMeshFragment, error) ||
+        !skyProgram_.build("sky", glsl::kSkyVertex, glsl::kSkyFragment, error) ||
+        !quadProgram_.build("quad", glsl::kQuadVertex, glsl::kQuadFragment, error) ||
+        !guiProgram_.build("gui", glsl::kGuiVertex, glsl::kGuiFragment, error))
+        return false;
+
+    glGenBuffers(1, &instanceBuffer_);
+    glGenVertexArrays(1, &emptyVao_);
+
+    glGenVertexArrays(1, &quadVao_);
+    glGenBuffers(1, &quadVbo_);
+    glGenBuffers(1, &quadEbo_);
+    glBindVertexArray(quadVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), (void*)offsetof(QuadVertex, position));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), (void*)offsetof(QuadVertex, uv));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), (void*)offsetof(QuadVertex, color));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadEbo_);
+
+    glGenVertexArrays(1, &guiVao_);
+    glGenBuffers(1, &guiVbo_);
+    glBindVertexArray(guiVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, guiVbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(GuiVertex), (void*)offsetof(GuiVertex, position));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(GuiVertex), (void*)offsetof(GuiVertex, uv));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(GuiVertex), (void*)offsetof(GuiVertex, color));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadEbo_); // the same quad pattern
+    glBindVertexArray(0);
+    ensureQuadIndices(1024);
+    ready_ = true;
+    return true;
+}
+
+void GlRenderer::ensureQuadIndices(size_t quads) {
+    if (quads <= quadIndexCapacity_)
+        return;
+    size_t cap = std::max<size_t>(quads, quadIndexCapacity_ * 2);
+    std::vector<uint32_t> idx(cap * 6);
+    for (size_t q = 0; q < cap; ++q) {
+        uint32_t b = uint32_t(q * 4);
+        uint32_t* p = &idx[q * 6];
+        p[0] = b;
+        p[1] = b + 1;
+        p[2] = b + 2;
+        p[3] = b;
+        p[4] = b + 2;
+        p[5] = b + 3;
+    }
+    // The element buffer binding is part of each VAO; both quad VAOs share this buffer.
+    glBindVertexArray(quadVao_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadEbo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(idx.size() * sizeof(uint32_t)), idx.data(), GL_STATIC_DRAW);
+    glBindVertexArray(0);
+    quadIndexCapacity_ = cap;
+}
+
+GlRenderer::GpuMesh& GlRenderer::gpuMesh(const Mesh& mesh) {
+    auto it = meshes_.find(&mesh);
+    if (it != meshes_.end())
+        return it->second;
+    GpuMesh g;
+    glGenVertexArrays(1, &g.vao);
+    glGenBuffers(1, &g.vbo);
+    glGenBuffers(1, &g.ebo);
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.vertices.size() * sizeof(MeshVertex)), mesh.vertices.data(),
+                 GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), (void*)offsetof(MeshVertex, position));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), (void*)offsetof(MeshVertex, normal));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), (void*)offsetof(MeshVertex, uv));
+    for (GLuint a = kInstanceAttribute; a < kInstanceAttribute + 5; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribDivisor(a, 1);
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * sizeof(uint32_t)), mesh.indices.data(),
+                 GL_STATIC_DRAW);
+    glBindVertexArray(0);
+    g.indexCount = GLsizei(mesh.indices.size());
+    return meshes_.emplace(&mesh, g).first->second;
+}
+
+GLuint GlRenderer::texture(RenderService& render, int id) {
+    const TextureLibrary::Entry* e = render.textures().entry(id);
+    if (!e || e->image.empty())
+        return 0;
+    if (size_t(id) >= textures_.size())
+        textures_.resize(size_t(id) + 1);
+    GpuTexture& t = textures_[size_t(id)];
+    if (t.id && t.version == e->version)
+        return t.id;
+    if (!t.id)
+        glGenTextures(1, &t.id);
+    glBindTexture(GL_TEXTURE_2D, t.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // Rows go up as they are (top row first), so v = 0 samples the image's top.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, e->image.width, e->image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 e->image.pixels.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, e->placeholder ? GL_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    t.version = e->version;
+    return t.id;
+}
+
+void GlRenderer::drawEmpty(int width, int height) {
+    stats_ = RenderStats{};
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void GlRenderer::drawScene(RenderService& render, float time, int width, int height) {
+    stats_ = RenderStats{};
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    SceneLighting lighting = RenderQueue::lighting(render);
+    for (Camera* c : Camera::allCameras()) {
+        if (!c->gameObject().activeInHierarchy())
+            continue;
+        CameraView view = RenderQueue::build(*c, render, lighting);
+        ++stats_.cameras;
+        stats_.visibleRenderers += view.visible;
+        stats_.culledRenderers += view.culled;
+        drawView(render, view, lighting, time);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, width, height);
+}
+
+void GlRenderer::setWorldUniforms(GlProgram& p, const CameraView& v, const SceneLighting& l) {
+    const RenderEnvironment& env = l.environment;
+    p.set("uViewProj", v.viewProjection);
+    p.set("uEye", v.eye);
+    p.set("uFog", glm::vec4(float(int(env.fogMode)), env.fogStart, env.fogEnd, env.fogDensity));
+    p.set("uFogColor", rgb(env.fogColor));
+}
+
+void GlRenderer::drawSky(const CameraView& v, const SceneLighting& l) {
+    const RenderEnvironment& env = l.environment;
+    skyProgram_.use();
+    skyProgram_.set("uInvViewProj", glm::inverse(v.viewProjection));
+    skyProgram_.set("uEye", v.eye);
+    skyProgram_.set("uTop", rgb(env.skyTop));
+    skyProgram_.set("uHorizon", rgb(env.skyHorizon));
+    skyProgram_.set("uBottom", rgb(env.skyBottom));
+    skyProgram_.set("uSunDir", l.sunDirection);
+    skyProgram_.set("uSunColor", l.sunColor);
+    skyProgram_.set("uSunDisc", v.orthographic ? 0.0f : env.sunDisc);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+    ++stats_.drawCalls;
+    stats_.triangles += 1;
+}
+
+void GlRenderer::drawInstances(const Mesh& mesh, const Material& m, bool mirrored, RenderService& render,
+                               const MeshInstance* inst, size_t count, float time) {
+    GpuMesh& g = gpuMesh(mesh);
+    GlProgram& p = meshProgram_;
+    p.set("uShading", int(m.shading));
+    p.set("uWater", m.shading == Shading::Water ? 1 : 0);
+    p.set("uWave", glm::vec4(m.waveHeight, m.waveLength, m.waveSpeed, time));
+    p.set("uCrestColor", rgb(m.crestColor));
+    p.set("uEmission", rgb(m.emission));
+    p.set("uSpecular", m.specular);
+    GLuint tex = 0;
+    if (!m.texture.empty())
+        tex = texture(render, render.textures().get(m.texture).id);
+    p.set("uHasTexture", tex ? 1 : 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    if (m.doubleSided)
+        glDisable(GL_CULL_FACE);
+    else
+        glEnable(GL_CULL_FACE);
+    glFrontFace(mirrored ? GL_CW : GL_CCW);
+
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(count * sizeof(MeshInstance)), inst, GL_STREAM_DRAW);
+    for (GLuint c = 0; c < 4; ++c)
+        glVertexAttribPointer(kInstanceAttribute + c, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                              (void*)(offsetof(MeshInstance, model) + c * sizeof(glm::vec4)));
+    glVertexAttribPointer(kInstanceAttribute + 4, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                          (void*)offsetof(MeshInstance, color));
+    glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(count));
+    ++stats_.drawCalls;
+    stats_.triangles += (long long)(g.indexCount / 3) * (long long)count;
+}
+
+void GlRenderer::drawView(RenderService& render, const CameraView& v, const SceneLighting& l, float time) {
+    if (v.viewport.z <= 0 || v.viewport.w <= 0)
+        return;
+    glViewport(v.viewport.x, v.viewport.y, v.viewport.z, v.viewport.w);
+    glScissor(v.viewport.x, v.viewport.y, v.viewport.z, v.viewport.w);
+    glEnable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    switch (v.clear) {
+    case CameraClear::Skybox: glClear(GL_DEPTH_BUFFER_BIT); break;
+    case CameraClear::SolidColor:
+        glClearColor(v.background.r, v.background.g, v.background.b, v.background.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        break;
+    case CameraClear::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
+    case CameraClear::Nothing: break;
+    }
+
+    // Solid meshes.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glFrontFace(GL_CCW);
+    glCullFace(GL_BACK);
+    meshProgram_.use();
+    setWorldUniforms(meshProgram_, v, l);
+    const RenderEnvironment& env = l.environment;
+    meshProgram_.set("uSunDir", l.sunDirection);
+    meshProgram_.set("uSunColor", l.sunColor);
+    meshProgram_.set("uAmbientSky", rgb(env.ambientSky) * env.ambientIntensity);
+    meshProgram_.set("uAmbientGround", rgb(env.ambientGround) * env.ambientIntensity);
+    meshProgram_.set("uTexture", 0);
+    const int n = int(std::min<size_t>(v.points.size(), RenderQueue::kMaxPointLights));
+    meshProgram_.set("uPointCount", n);
+    for (int i = 0; i < n; ++i) {
+        const std::string k = std::to_string(i) + "]";
+        meshProgram_.set(("uPointPos[" + k).c_str(), v.points[size_t(i)].position);
+        meshProgram_.set(("uPointColor[" + k).c_str(), v.points[size_t(i)].color);
+        meshProgram_.set(("uPointRange[" + k).c_str(), v.points[size_t(i)].range);
+    }
+    for (const MeshBatch& b : v.opaque)
+        drawInstances(*b.mesh, *b.material, b.mirrored, render, b.instances.data(), b.instances.size(), time);
+    if (v.clear == CameraClear::Skybox)
+        drawSky(v, l);
+
+    // Blended draws, in the queue's order; quads go up once for the whole view.
+    if (v.transparent.empty())
+        return;
+    straightAlphaBlending();
+    glDepthMask(GL_FALSE);
+    if (!v.quads.empty()) {
+        ensureQuadIndices(v.quads.size() / 4);
+        glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(v.quads.size() * sizeof(QuadVertex)), v.quads.data(), GL_STREAM_DRAW);
+    }
+    enum class Bound { None, Mesh, Quad } bound = Bound::None;
+    for (size_t i = 0; i < v.transparent.size(); ++i) {
+        const TransparentDraw& d = v.transparent[i];
+        if (d.mesh) {
+            if (bound != Bound::Mesh) {
+                meshProgram_.use();
+                bound = Bound::Mesh;
+            }
+            drawInstances(*d.mesh, *d.material, d.mirrored, render, &d.instance, 1, time);
+            continue;
+        }
+        if (bound != Bound::Quad) {
+            quadProgram_.use();
+            setWorldUniforms(quadProgram_, v, l);
+            quadProgram_.set("uTexture", 0);
+            glDisable(GL_CULL_FACE);
+            glBindVertexArray(quadVao_);
+            bound = Bound::Quad;
+        }
+        // Neighbouring runs of one texture that follow each other in the buffer go as one draw.
+        int first = d.firstQuad, count = d.quadCount;
+        while (i + 1 < v.transparent.size() && !v.transparent[i + 1].mesh && v.transparent[i + 1].texture == d.texture &&
+               v.transparent[i + 1].additive == d.additive && v.transparent[i + 1].firstQuad == first + count) {
+            count += v.transparent[i + 1].quadCount;
+            ++i;
+        }
+        if (count <= 0)
+            continue;
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, texture(render, d.texture));
+        if (d.additive)
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        glDrawElements(GL_TRIANGLES, GLsizei(count * 6), GL_UNSIGNED_INT, (void*)(size_t(first) * 6 * sizeof(uint32_t)));
+        if (d.additive)
+            straightAlphaBlending();
+        ++stats_.drawCalls;
+        stats_.triangles += count * 2;
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void GlRenderer::drawGui(RenderService& render, const GuiDrawList& list, int width, int height) {
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, width, height);
+    const auto& verts = list.vertices();
+    if (verts.empty())
+        return;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    straightAlphaBlending();
+    ensureQuadIndices(verts.size() / 4);
+    guiProgram_.use();
+    guiProgram_.set("uScreen", glm::vec2(float(width), float(height)));
+    guiProgram_.set("uTexture", 0);
+    glBindVertexArray(guiVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, guiVbo_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(verts.size() * sizeof(GuiVertex)), verts.data(), GL_STREAM_DRAW);
+    // The GUI VAO shares the quad index buffer; rebinding it keeps it current after a resize.
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadEbo_);
+    glActiveTexture(GL_TEXTURE0);
+    for (const GuiBatch& b : list.batches()) {
+        glBindTexture(GL_TEXTURE_2D, texture(render, b.texture));
+        glDrawElements(GL_TRIANGLES, GLsizei(b.quadCount * 6), GL_UNSIGNED_INT,
+                       (void*)(size_t(b.firstQuad) * 6 * sizeof(uint32_t)));
+        ++stats_.drawCalls;
+        ++stats_.guiDrawCalls;
+        stats_.triangles += b.quadCount * 2;
+    }
+    stats_.guiQuads = list.quadCount();
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+}
+
+Image GlRenderer::readPixels(int width, int height) const {
+    Image img = Image::blank(width, height);
+    std::vector<uint8_t> rows(size_t(width) * size_t(height) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    const size_t stride = size_t(width) * 4;
+    for (int y = 0; y < height; ++y)
+        std::memcpy(img.at(0, y), &rows[size_t(height - 1 - y) * stride], stride);
+    for (size_t i = 3; i < img.pixels.size(); i += 4)
+        img.pixels[i] = 255;
+    return img;
+}
+
+} // namespace tw

@@ -1,0 +1,76 @@
+#pragma once
+#include <epoxy/gl.h>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/gl/GlProgram.h"
+#include "platform/render/sprites/Image.h"
+#include "platform/render/RenderQueue.h"
+#include "platform/render/RenderStats.h"
+
+namespace tw {
+
+class GuiDrawList;
+class Mesh;
+class RenderService;
+
+/// The OpenGL 3.3 core backend: uploads meshes and textures on first use (textures again when their
+/// version changes), draws the cameras' views (sky, instanced solid meshes, blended meshes and quads with
+/// fog and lights) and then the GUI draw list, and reads the frame back for screenshots. Needs a current
+/// context for everything it does; the windowed driver owns it.
+class GlRenderer {
+public:
+    GlRenderer();
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    /// Builds the programs and buffers; false with a reason.
+    bool init(std::string& error);
+
+    /// Draws every camera of the engine into the framebuffer (`width` x `height` pixels); `time` drives the
+    /// waves (seconds). Stats restart with each call.
+    void drawScene(RenderService& render, float time, int width, int height);
+    /// Draws the last GUI pass over it.
+    void drawGui(RenderService& render, const GuiDrawList& list, int width, int height);
+    /// An empty frame: clear to black only (for measuring what presenting costs).
+    void drawEmpty(int width, int height);
+
+    /// The framebuffer's pixels, top row first, alpha 255.
+    Image readPixels(int width, int height) const;
+    const RenderStats& stats() const { return stats_; }
+
+private:
+    struct GpuMesh {
+        GLuint vao = 0, vbo = 0, ebo = 0;
+        GLsizei indexCount = 0;
+    };
+    struct GpuTexture {
+        GLuint id = 0;
+        unsigned version = 0;
+    };
+
+    GpuMesh& gpuMesh(const Mesh& mesh);
+    GLuint texture(RenderService& render, int id);
+    void drawView(RenderService& render, const CameraView& view, const SceneLighting& lighting, float time);
+    void drawSky(const CameraView& view, const SceneLighting& lighting);
+    void setWorldUniforms(GlProgram& p, const CameraView& view, const SceneLighting& lighting);
+    void drawInstances(const Mesh& mesh, const struct Material& material, bool mirrored, RenderService& render,
+                       const MeshInstance* instances, size_t count, float time);
+    void ensureQuadIndices(size_t quads);
+
+    GlProgram meshProgram_, skyProgram_, quadProgram_, guiProgram_;
+    std::unordered_map<const Mesh*, GpuMesh> meshes_;
+    std::vector<GpuTexture> textures_; // by texture id
+    GLuint instanceBuffer_ = 0;
+    GLuint quadVao_ = 0, quadVbo_ = 0, quadEbo_ = 0;
+    GLuint guiVao_ = 0, guiVbo_ = 0;
+    GLuint emptyVao_ = 0;
+    size_t quadIndexCapacity_ = 0; // quads the index buffer covers
+    RenderStats stats_;
+    bool ready_ = false;
+};
+
+} // namespace tw

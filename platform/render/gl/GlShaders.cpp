@@ -1,0 +1,205 @@
+#include "platform/render/gl/GlShaders.h"
+
+namespace tw::glsl {
+
+// Fog shared by the world programs: x mode (0 off, 1 linear, 2 exp, 3 exp2), y start, z end, w density.
+#define TW_FOG_GLSL                                                                                          \
+    "uniform vec4 uFog;\n"                                                                                   \
+    "uniform vec3 uFogColor;\n"                                                                              \
+    "vec3 applyFog(vec3 c, float d) {\n"                                                                     \
+    "    float f = 0.0;\n"                                                                                   \
+    "    if (uFog.x == 1.0) f = clamp((d - uFog.y) / max(uFog.z - uFog.y, 0.001), 0.0, 1.0);\n"              \
+    "    else if (uFog.x == 2.0) f = 1.0 - exp(-uFog.w * d);\n"                                              \
+    "    else if (uFog.x == 3.0) { float e = uFog.w * d; f = 1.0 - exp(-e * e); }\n"                         \
+    "    return mix(c, uFogColor, f);\n"                                                                     \
+    "}\n"
+
+const char* const kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+layout(location = 7) in vec4 iColor;
+uniform mat4 uViewProj;
+uniform int uWater;
+uniform vec4 uWave; // height (m), wavelength (m), speed (m/s), time (s)
+out vec3 vWorld;
+out vec2 vUv;
+out vec4 vColor;
+out float vCrest;
+void main() {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec4 w = model * vec4(aPosition, 1.0);
+    vCrest = 0.0;
+    if (uWater == 1) {
+        // Three travelling waves in world space, so neighbouring tiles line up.
+        float k = 6.2831853 / uWave.y;
+        float t = uWave.w * uWave.z * k;
+        float h = 0.55 * sin(dot(w.xz, vec2(0.94, 0.34)) * k + t)
+                + 0.30 * sin(dot(w.xz, vec2(-0.37, 0.93)) * k * 1.37 + t * 1.17)
+                + 0.15 * sin(dot(w.xz, vec2(0.76, -0.65)) * k * 2.31 + t * 1.53);
+        w.y += h * uWave.x;
+        vCrest = h;
+    }
+    vWorld = w.xyz;
+    vUv = vec2(aUv.x, 1.0 - aUv.y);
+    vColor = iColor;
+    gl_Position = uViewProj * w;
+}
+)";
+
+const char* const kMeshFragment = "#version 330 core\n" TW_FOG_GLSL R"(
+in vec3 vWorld;
+in vec2 vUv;
+in vec4 vColor;
+in float vCrest;
+uniform vec3 uEye;
+uniform int uShading; // 0 lit, 1 unlit, 2 water
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform int uPointCount;
+uniform vec3 uPointPos[8];
+uniform vec3 uPointColor[8];
+uniform float uPointRange[8];
+uniform sampler2D uTexture;
+uniform int uHasTexture;
+uniform vec3 uEmission;
+uniform float uSpecular;
+uniform vec3 uCrestColor;
+out vec4 fragColor;
+void main() {
+    vec4 albedo = vColor;
+    if (uHasTexture == 1)
+        albedo *= texture(uTexture, vUv);
+    vec3 toEye = uEye - vWorld;
+    float dist = length(toEye);
+    vec3 V = toEye / max(dist, 0.0001);
+    vec3 color;
+    if (uShading == 1) {
+        color = albedo.rgb;
+    } else {
+        vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
+        if (dot(n, V) < 0.0)
+            n = -n;
+        if (uShading == 2)
+            albedo.rgb = mix(albedo.rgb, uCrestColor, clamp(vCrest * 0.5 + 0.2, 0.0, 1.0) * 0.45);
+        vec3 L = -uSunDir;
+        vec3 light = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) + uSunColor * max(dot(n, L), 0.0);
+        for (int i = 0; i < uPointCount; ++i) {
+            vec3 d = uPointPos[i] - vWorld;
+            float len = length(d);
+            float att = clamp(1.0 - len / uPointRange[i], 0.0, 1.0);
+            light += uPointColor[i] * (att * att) * max(dot(n, d / max(len, 0.0001)), 0.0);
+        }
+        color = albedo.rgb * light;
+        if (uSpecular > 0.0) {
+            vec3 h = normalize(L + V);
+            color += uSunColor * uSpecular * pow(max(dot(n, h), 0.0), 40.0);
+        }
+    }
+    color += uEmission;
+    fragColor = vec4(applyFog(color, dist), albedo.a);
+}
+)";
+
+const char* const kSkyVertex = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+    // One triangle over the whole viewport.
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vNdc = p;
+    // On the far plane: drawn after the solid meshes, it only fills what they left uncovered.
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(#version 330 core
+in vec2 vNdc;
+uniform mat4 uInvViewProj;
+uniform vec3 uEye;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uBottom;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+uniform float uSunDisc;
+out vec4 fragColor;
+void main() {
+    vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
+    vec4 near = uInvViewProj * vec4(vNdc, -1.0, 1.0);
+    vec3 dir = normalize(far.xyz / far.w - near.xyz / near.w);
+    float y = dir.y;
+    vec3 c = y > 0.0 ? mix(uHorizon, uTop, pow(clamp(y, 0.0, 1.0), 0.55)) : mix(uHorizon, uBottom, pow(clamp(-y, 0.0, 1.0), 0.4));
+    float s = dot(dir, -uSunDir);
+    if (uSunDisc > 0.0) {
+        float size = 0.0012 * uSunDisc;
+        c += uSunColor * smoothstep(1.0 - size * 1.6, 1.0 - size, s);
+        c += uSunColor * 0.25 * pow(max(s, 0.0), 64.0);
+    }
+    fragColor = vec4(c, 1.0);
+}
+)";
+
+const char* const kQuadVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+uniform vec3 uEye;
+out vec2 vUv;
+out vec4 vColor;
+out float vDist;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vDist = length(aPosition - uEye);
+    gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kQuadFragment = "#version 330 core\n" TW_FOG_GLSL R"(
+in vec2 vUv;
+in vec4 vColor;
+in float vDist;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    vec4 c = texture(uTexture, vUv) * vColor;
+    if (c.a < 0.004)
+        discard;
+    fragColor = vec4(applyFog(c.rgb, vDist), c.a);
+}
+)";
+
+const char* const kGuiVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
+}
+)";
+
+const char* const kGuiFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(uTexture, vUv) * vColor;
+}
+)";
+
+#undef TW_FOG_GLSL
+
+} // namespace tw::glsl

@@ -1,0 +1,29 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/mesh/Mesh.h"
+
+namespace tw {
+
+/// Meshes by name: the built-in shapes ("box", "sphere", "sphereLow", "capsule", "cylinder", "cone",
+/// "pyramid", "plane", "quad", "wedge", "water") and any added at run time. Meshes never change once
+/// added, so renderers and the GPU cache hold plain pointers to them.
+class MeshLibrary {
+public:
+    MeshLibrary();
+
+    bool contains(const std::string& name) const { return meshes_.count(name) > 0; }
+    /// The mesh, or null for an unknown name.
+    const Mesh* find(const std::string& name) const;
+    /// Adds a mesh under `name`; an existing mesh of that name stays (meshes are never replaced).
+    const Mesh* add(const std::string& name, Mesh mesh);
+    std::vector<std::string> names() const;
+
+private:
+    std::map<std::string, std::shared_ptr<const Mesh>> meshes_;
+};
+
+} // namespace tw

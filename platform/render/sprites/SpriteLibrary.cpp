@@ -1,0 +1,170 @@
+#include "platform/render/sprites/SpriteLibrary.h"
+
+#include "platform/core/DataError.h"
+#include "platform/core/Log.h"
+#include "platform/core/RecipeFolder.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <thread>
+
+#include <unistd.h>
+
+namespace tw {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr RecipeFolder kSpriteRecipes{"sprite", "uses the placeholder"};
+
+// Cache file: this header, then width * height * 4 bytes of pixels. The name carries the recipe's hash.
+constexpr char kCacheMagic[4] = {'T', 'W', 'S', 'P'};
+constexpr uint32_t kCacheVersion = 1;
+struct CacheHeader {
+    char magic[4];
+    uint32_t version, width, height;
+};
+
+std::string cacheFile(const std::string& folder, uint64_t hash) {
+    char name[32];
+    std::snprintf(name, sizeof name, "%016llx.rgba", static_cast<unsigned long long>(hash));
+    return folder + "/" + name;
+}
+
+/// The cached image of `recipe`, or an empty image when there is none that fits.
+Image readCached(const std::string& folder, const SpriteRecipe& recipe) {
+    std::ifstream in(cacheFile(folder, recipe.hash), std::ios::binary);
+    CacheHeader header{};
+    if (!in.read(reinterpret_cast<char*>(&header), sizeof header) || std::memcmp(header.magic, kCacheMagic, 4) != 0 ||
+        header.version != kCacheVersion || header.width != uint32_t(recipe.width) ||
+        header.height != uint32_t(recipe.height))
+        return {};
+    Image image = Image::blank(recipe.width, recipe.height);
+    if (!in.read(reinterpret_cast<char*>(image.pixels.data()), std::streamsize(image.pixels.size())) ||
+        in.peek() != std::char_traits<char>::eof())
+        return {};
+    return image;
+}
+
+/// Best effort: a cache that cannot be written only costs painting again next time.
+void writeCached(const std::string& folder, uint64_t hash, const Image& image) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    const std::string target = cacheFile(folder, hash);
+    // Written aside and renamed, so a second game starting at the same moment never reads half a file.
+    // Two identical recipes share a hash, so the name tells threads apart as well as processes.
+    const std::string temporary = target + ".tmp" + std::to_string(::getpid()) + "-" +
+                                  std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id()));
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        CacheHeader header{{}, kCacheVersion, uint32_t(image.width), uint32_t(image.height)};
+        std::memcpy(header.magic, kCacheMagic, 4);
+        out.write(reinterpret_cast<const char*>(&header), sizeof header);
+        out.write(reinterpret_cast<const char*>(image.pixels.data()), std::streamsize(image.pixels.size()));
+        if (!out) {
+            Log::debug("Cannot write the sprite cache file " + temporary);
+            fs::remove(temporary, ec);
+            return;
+        }
+    }
+    fs::rename(temporary, target, ec);
+    if (ec) {
+        Log::debug("Cannot write the sprite cache file " + target + ": " + ec.message());
+        fs::remove(temporary, ec);
+    }
+}
+
+} // namespace
+
+SpriteLibrary::SpriteLibrary() : cacheFolder_(defaultCacheFolder()) {}
+
+std::string SpriteLibrary::defaultCacheFolder() {
+    const char* xdg = std::getenv("XDG_CACHE_HOME");
+    if (xdg && *xdg)
+        return std::string(xdg) + "/tidewatch/sprites";
+    const char* home = std::getenv("HOME");
+    if (home && *home)
+        return std::string(home) + "/.cache/tidewatch/sprites";
+    return {};
+}
+
+int SpriteLibrary::loadFolder(const std::string& folder) {
+    return kSpriteRecipes.load(
+        folder, parseSpriteRecipe,
+        [](const SpriteRecipe& recipe) { return std::size_t(recipe.width) * std::size_t(recipe.height); },
+        [this](const SpriteRecipe& recipe) {
+            Image image;
+            if (!cacheFolder_.empty())
+                image = readCached(cacheFolder_, recipe);
+            if (image.empty()) {
+                image = paint(recipe);
+                if (!cacheFolder_.empty())
+                    writeCached(cacheFolder_, recipe.hash, image);
+            }
+            return image;
+        },
+        [&](const std::string& name, const SpriteRecipe& recipe, Image image) {
+            sprites_[name] = Sprite{name, std::move(image), recipe.meta, false};
+        },
+        [&](const std::string& name) { storePlaceholder(name); });
+}
+
+bool SpriteLibrary::add(const std::string& name, const nlohmann::json& recipe, const std::string& fileForErrors) {
+    try {
+        SpriteRecipe parsed = parseSpriteRecipe(recipe, fileForErrors);
+        sprites_[name] = Sprite{name, paint(parsed), parsed.meta, false};
+        return true;
+    } catch (const DataError& e) {
+        Log::error(std::string(e.what()) + kSpriteRecipes.fallbackNote(name));
+        storePlaceholder(name);
+        return false;
+    }
+}
+
+const Sprite* SpriteLibrary::find(const std::string& name) const {
+    auto it = sprites_.find(name);
+    return it == sprites_.end() ? nullptr : &it->second;
+}
+
+const Sprite& SpriteLibrary::get(const std::string& name) const {
+    if (const Sprite* sprite = find(name))
+        return *sprite;
+    if (warnedMissing_.insert(name).second)
+        Log::warning("No sprite named \"" + name + "\"; drawing the placeholder");
+    return placeholder_;
+}
+
+std::vector<std::string> SpriteLibrary::names() const {
+    std::vector<std::string> out;
+    for (const auto& [name, sprite] : sprites_)
+        out.push_back(name);
+    return out;
+}
+
+Image SpriteLibrary::placeholderImage() {
+    constexpr int kSize = 32, kCell = 8; // pixels
+    Image image = Image::blank(kSize, kSize);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const bool magenta = ((x / kCell) + (y / kCell)) % 2 == 0;
+            uint8_t* p = image.at(x, y);
+            p[0] = magenta ? 255 : 0;
+            p[1] = 0;
+            p[2] = magenta ? 255 : 0;
+            p[3] = 255;
+        }
+    return image;
+}
+
+void SpriteLibrary::storePlaceholder(const std::string& name) {
+    sprites_[name] = Sprite{name, placeholderImage(), SpriteMeta{}, true};
+}
+
+} // namespace tw

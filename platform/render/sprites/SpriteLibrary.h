@@ -1,0 +1,67 @@
+#pragma once
+#include "platform/render/sprites/Image.h"
+#include "platform/render/sprites/SpritePainter.h"
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace tw {
+
+/// A painted sprite with the metadata its recipe carried.
+struct Sprite {
+    std::string name;
+    Image image;
+    SpriteMeta meta;
+    bool placeholder = false; // painted as the magenta/black checker because its recipe was bad or missing
+};
+
+/// Every sprite of the game by name, painted from content/sprites/<name>.json at start-up. Bad data never
+/// stops the game: a recipe that cannot be read or parsed logs one error line (file and JSON pointer) and
+/// its name gets the placeholder checker.
+///
+/// Painted images are kept in a cache folder between runs, one file per recipe hash ("<hash>.rgba"), because
+/// an unoptimised build takes most of a second to paint them all; an optimised one takes about 60 ms. A
+/// missing, short or foreign cache file is simply painted again. Old entries are never read again once their
+/// recipe changes; deleting the folder at any time is safe.
+class SpriteLibrary {
+public:
+    SpriteLibrary();
+
+    /// $XDG_CACHE_HOME/tidewatch/sprites, else $HOME/.cache/tidewatch/sprites; empty when neither is set.
+    static std::string defaultCacheFolder();
+    /// Where loadFolder keeps painted images; an empty path turns the cache off.
+    void setCacheFolder(std::string folder) { cacheFolder_ = std::move(folder); }
+    const std::string& cacheFolder() const { return cacheFolder_; }
+
+    /// Paints every *.json in `folder` (in name order); the file name without ".json" is the sprite's name.
+    /// Returns how many recipes were painted without error. A missing folder logs an error and adds nothing.
+    int loadFolder(const std::string& folder);
+
+    /// Paints one recipe under `name`, replacing any sprite of that name. False (placeholder stored, error
+    /// logged) when the recipe is bad.
+    bool add(const std::string& name, const nlohmann::json& recipe, const std::string& fileForErrors);
+
+    bool contains(const std::string& name) const { return sprites_.count(name) > 0; }
+    /// The sprite, or nullptr when no recipe of that name was loaded.
+    const Sprite* find(const std::string& name) const;
+    /// The sprite, or the placeholder when unknown (one warning per unknown name), so callers always have
+    /// something to draw.
+    const Sprite& get(const std::string& name) const;
+    std::vector<std::string> names() const;
+    std::size_t size() const { return sprites_.size(); }
+
+    /// The stand-in image: 32 x 32 pixels of 8-pixel magenta and black squares.
+    static Image placeholderImage();
+
+private:
+    void storePlaceholder(const std::string& name);
+
+    std::string cacheFolder_;
+    std::map<std::string, Sprite> sprites_;
+    Sprite placeholder_{"placeholder", placeholderImage(), SpriteMeta{}, true};
+    mutable std::set<std::string> warnedMissing_;
+};
+
+} // namespace tw

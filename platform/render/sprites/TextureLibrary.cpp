@@ -1,0 +1,80 @@
+#include "platform/render/sprites/TextureLibrary.h"
+
+#include "platform/core/Log.h"
+
+namespace tw {
+
+TextureLibrary::TextureLibrary() {
+    Image white = Image::blank(1, 1);
+    white.pixels = {255, 255, 255, 255};
+    // Under a name no sprite file can have, so content/sprites/white.json is not shadowed.
+    white_ = add("builtin/white", std::move(white));
+    placeholder_ = add("builtin/placeholder", SpriteLibrary::placeholderImage());
+    entries_[size_t(placeholder_.id - 1)].placeholder = true;
+}
+
+SpriteLibrary& TextureLibrary::sprites() {
+    ensureSprites();
+    return sprites_;
+}
+
+void TextureLibrary::ensureSprites() {
+    if (spritesLoaded_)
+        return;
+    spritesLoaded_ = true;
+    if (!spriteFolder_.empty())
+        sprites_.loadFolder(spriteFolder_);
+}
+
+bool TextureLibrary::exists(const std::string& name) {
+    if (auto it = byName_.find(name); it != byName_.end())
+        return !entries_[size_t(it->second - 1)].missing;
+    ensureSprites();
+    return sprites_.contains(name);
+}
+
+Texture TextureLibrary::add(const std::string& name, Image image, SpriteMeta meta) {
+    auto it = byName_.find(name);
+    if (it != byName_.end()) {
+        Entry& e = entries_[size_t(it->second - 1)];
+        e.image = std::move(image);
+        e.meta = meta;
+        ++e.version;
+        return {it->second, e.image.width, e.image.height};
+    }
+    entries_.push_back(Entry{name, std::move(image), meta});
+    const int id = int(entries_.size());
+    byName_[name] = id;
+    const Entry& e = entries_.back();
+    return {id, e.image.width, e.image.height};
+}
+
+Texture TextureLibrary::get(const std::string& name) {
+    if (name.empty())
+        return {};
+    auto it = byName_.find(name);
+    if (it != byName_.end()) {
+        const Entry& e = entries_[size_t(it->second - 1)];
+        return {it->second, e.image.width, e.image.height};
+    }
+    ensureSprites();
+    if (const Sprite* s = sprites_.find(name)) {
+        Texture t = add(name, s->image, s->meta);
+        entries_[size_t(t.id - 1)].placeholder = s->placeholder;
+        return t;
+    }
+    Log::warning("no texture or sprite named \"" + name + "\"; drawing the placeholder");
+    // Remember the miss under the name so the warning comes once.
+    Texture t = add(name, SpriteLibrary::placeholderImage());
+    entries_[size_t(t.id - 1)].placeholder = true;
+    entries_[size_t(t.id - 1)].missing = true;
+    return t;
+}
+
+const TextureLibrary::Entry* TextureLibrary::entry(int id) const {
+    if (id <= 0 || id > int(entries_.size()))
+        return nullptr;
+    return &entries_[size_t(id - 1)];
+}
+
+} // namespace tw

@@ -1,0 +1,56 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/render/sprites/Image.h"
+#include "platform/render/sprites/SpriteLibrary.h"
+#include "platform/render/sprites/Texture.h"
+
+namespace tw {
+
+/// Every image the renderer can draw, by id (what draw lists carry) and by name. Sprites come from the
+/// sprite library, painted from content/sprites the first time any sprite is asked for; "builtin/white" is one
+/// white pixel for flat colours. The GPU side uploads an entry when its version changes.
+class TextureLibrary {
+public:
+    struct Entry {
+        std::string name;
+        Image image;
+        SpriteMeta meta;          // pivot, pixels per unit, 9-slice border (sprites only)
+        unsigned version = 1;     // raised whenever the image is replaced
+        bool placeholder = false; // the magenta checker stands in for a missing or bad image
+        bool missing = false;     // no image of that name exists; the entry only remembers the miss
+    };
+
+    TextureLibrary();
+
+    /// Where sprite recipes live (content/sprites); painted lazily, all at once.
+    void setSpriteFolder(std::string folder) { spriteFolder_ = std::move(folder); }
+    /// The sprite library behind the sprite textures (painted on first use).
+    SpriteLibrary& sprites();
+
+    /// True when `name` is a built-in, an added image, or a sprite recipe.
+    bool exists(const std::string& name);
+    /// The texture of that name; the placeholder (one warning per name) when unknown; invalid for "".
+    Texture get(const std::string& name);
+    /// Adds or replaces a named image (fonts, generated art, tests).
+    Texture add(const std::string& name, Image image, SpriteMeta meta = {});
+    Texture white() const { return white_; }
+    /// The entry behind an id, or null.
+    const Entry* entry(int id) const;
+    int count() const { return int(entries_.size()); }
+
+private:
+    void ensureSprites();
+
+    std::string spriteFolder_;
+    SpriteLibrary sprites_;
+    bool spritesLoaded_ = false;
+    std::vector<Entry> entries_; // id - 1
+    std::map<std::string, int> byName_;
+    Texture white_;
+    Texture placeholder_;
+};
+
+} // namespace tw

@@ -1,0 +1,68 @@
+#include "platform/render/text/TextMesh.h"
+
+#include <algorithm>
+
+#include "platform/render/RenderService.h"
+#include "platform/render/gui/RichTextMarkup.h"
+#include "platform/scene/Transform.h"
+
+namespace tw {
+namespace {
+std::vector<TextMesh*>& enabledTexts() {
+    static std::vector<TextMesh*> list;
+    return list;
+}
+} // namespace
+
+glm::vec2 anchorFraction(TextAnchor anchor) {
+    const int i = int(anchor);
+    return {float(i % 3) * 0.5f, float(i / 3) * 0.5f};
+}
+
+void TextMesh::onEnable() { enabledTexts().push_back(this); }
+
+void TextMesh::onDisable() {
+    auto& l = enabledTexts();
+    l.erase(std::remove(l.begin(), l.end(), this), l.end());
+}
+
+const std::vector<TextMesh*>& TextMesh::all() { return enabledTexts(); }
+
+const TextLayoutResult& TextMesh::layout() const {
+    std::string key = text;
+    key += '\x01' + std::to_string(fontSize) + ',' + std::to_string(int(alignment)) + ',' + std::to_string(lineSpacing) +
+           ',' + (bold ? 'b' : '-') + (richText ? 'r' : '-') + ',' + std::to_string(color.r) + std::to_string(color.g) +
+           std::to_string(color.b) + std::to_string(color.a);
+    if (laidOut_ && key == key_)
+        return layout_;
+    key_ = std::move(key);
+    laidOut_ = true;
+    TextStyle style;
+    style.face = bold ? FontFace::SansBold : FontFace::Sans;
+    style.size = float(std::max(fontSize, 1));
+    style.color = color;
+    TextLayoutOptions options;
+    options.alignment = alignment;
+    options.lineSpacing = lineSpacing;
+    FontLibrary& fonts = RenderService::of(engine()).fonts();
+    layout_ = richText ? layoutText(fonts, RichTextMarkup::parse(text, style).spans, options)
+                       : layoutText(fonts, text, style, options);
+    return layout_;
+}
+
+glm::vec2 TextMesh::localPoint(glm::vec2 p) const {
+    const TextLayoutResult& l = layout();
+    glm::vec2 a = anchorFraction(anchor) * l.size;
+    const float s = worldPerPixel();
+    return {(p.x - a.x) * s, (a.y - p.y) * s};
+}
+
+Bounds TextMesh::bounds() const {
+    const TextLayoutResult& l = layout();
+    const glm::mat4& m = transform().localToWorldMatrix();
+    glm::vec2 lo = localPoint({0, l.size.y}), hi = localPoint({l.size.x, 0});
+    Bounds local = Bounds::fromMinMax(glm::vec3(lo, 0.0f), glm::vec3(hi, 0.0f));
+    return local.transformed(m);
+}
+
+} // namespace tw
