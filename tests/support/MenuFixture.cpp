@@ -40,7 +40,7 @@ MenuFixture::MenuFixture() : opened(std::make_shared<RecordingUrlLauncher>()) {
     c.initLatencySeconds = 0.1;
     c.loadLatencySeconds = 0.1;
     c.rewardedSeconds = 5.0f;
-    c.creatives = {{"House", "", "Play", {}, false, {}}, {"ForYou", "", "Play", {}, true, {}}};
+    c.creatives = {{"House", "", "Play", {}, false, {}, {}}, {"ForYou", "", "Play", {}, true, {}, {}}};
     MobileAds::of(engine()).network().setConfig(c);
     registerCore(r);
     // The menus lead into the mission scene, which needs every game type.
