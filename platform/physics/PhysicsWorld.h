@@ -34,8 +34,10 @@ public:
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-    /// The world of the current engine, or null when it has none.
-    static PhysicsWorld* current() { return current_; }
+    /// The engine's world (its service), or null when it has none.
+    static PhysicsWorld* of(Engine& engine);
+    /// The world of the current engine (Engine::current), or null; for code that holds no component.
+    static PhysicsWorld* current();
 
     void fixedStep(float dt) override;
     void sceneUnloading() override;
@@ -73,7 +75,6 @@ public:
     Engine& engine() const { return *engine_; }
 
 private:
-    static PhysicsWorld* current_;
     Engine* engine_;
     std::unique_ptr<physics_detail::WorldState> state_;
 };

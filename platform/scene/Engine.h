@@ -27,8 +27,14 @@ struct ScreenInfo {
 };
 
 /// The engine: clocks, input, stored settings, the type registry, the live scene, the scene manager and
-/// the services, driven one frame at a time by a driver (windowed or headless). One engine is current
-/// at a time; components reach it through Component::engine() or Engine::current().
+/// the services, driven one frame at a time by a driver (windowed or headless). Everything a running
+/// game has lives here or in its scene: several engines can live in one process (a preview beside the
+/// game, tests) and never see each other's objects.
+///
+/// Components reach their engine through Component::engine(). Engine::current() is for code that holds
+/// no component (static helpers such as Physics::raycast, Camera::main(), the immediate-mode GUI calls):
+/// it is the engine whose frame, GUI pass, scene load or call-back is running, and outside those the one
+/// most recently created that is still alive. Main thread only.
 class Engine {
 public:
     Engine();
@@ -38,6 +44,18 @@ public:
 
     static Engine& current();
     static Engine* currentOrNull();
+
+    /// Makes `engine` current for the scope's lifetime, then restores the engine that was current.
+    class Scope {
+    public:
+        explicit Scope(Engine& engine);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        Engine* previous_;
+    };
 
     Clock& time() { return clock_; }
     Input& input() { return input_; }
@@ -100,7 +118,9 @@ public:
     void notifySceneLoaded();
 
 private:
-    static Engine* current_;
+    static Engine* active_; // set by a Scope (a running frame, GUI pass, scene load)
+    static Engine* newest_; // the most recently created live engine; older ones chain through older_
+    Engine* older_ = nullptr;
     Clock clock_;
     Input input_;
     Prefs prefs_;
