@@ -27,6 +27,7 @@ struct WorldState;
 /// Results repeat exactly for the same inputs (same scene, same calls in the same order).
 class PhysicsWorld : public EngineService {
 public:
+    ServiceOrder order() const override { return ServiceOrder::Physics; }
     static constexpr float kGravity = -9.81f; // metres per second squared, along y
 
     explicit PhysicsWorld(Engine& engine);

@@ -70,8 +70,7 @@ void Engine::frame(double unscaledDt) {
     if (suspended_) {
         clock_.beginSuspendedFrame(unscaledDt);
         input_.beginFrame(clock_.unscaledDeltaTime());
-        for (auto& s : services_)
-            s->suspendedFrame();
+        eachService([&](EngineService& s) { s.suspendedFrame(); });
         sceneManager_.applyPending();
         if (prefs_.dirty())
             prefs_.flush();
@@ -90,8 +89,7 @@ void Engine::frame(double unscaledDt) {
         clock_.setInFixedStep(true);
         clock_.advanceFixed();
         scene_->fixedUpdate();
-        for (auto& s : services_)
-            s->fixedStep(float(fdt));
+        eachService([&](EngineService& s) { s.fixedStep(float(fdt)); });
         scene_->resumeRoutines(true);
         clock_.setInFixedStep(false);
         fixedAccumulator_ -= fdt;
@@ -103,13 +101,11 @@ void Engine::frame(double unscaledDt) {
     scene_->update();
     scene_->resumeRoutines(false);
     scene_->tickInvokes(clock_.deltaTime());
-    for (auto& s : services_)
-        s->afterUpdate();
+    eachService([&](EngineService& s) { s.afterUpdate(); });
     scene_->lateUpdate();
     scene_->tickDelayedDestroys(clock_.deltaTime());
     scene_->flushDestroys();
-    for (auto& s : services_)
-        s->frameEnd();
+    eachService([&](EngineService& s) { s.frameEnd(); });
     sceneManager_.applyPending();
     if (prefs_.dirty())
         prefs_.flush();
@@ -117,12 +113,10 @@ void Engine::frame(double unscaledDt) {
 
 void Engine::gui() {
     Scope scope(*this);
-    for (auto& s : services_)
-        s->guiBegin();
+    eachService([&](EngineService& s) { s.guiBegin(); });
     if (!suspended_)
         scene_->onGui();
-    for (auto& s : services_)
-        s->guiEnd();
+    eachService([&](EngineService& s) { s.guiEnd(); });
 }
 
 void Engine::applicationFocus(bool focused) {
@@ -143,14 +137,12 @@ void Engine::applicationQuit() {
 }
 
 void Engine::notifySceneUnloading() {
-    for (auto& s : services_)
-        s->sceneUnloading();
+    eachService([&](EngineService& s) { s.sceneUnloading(); });
 }
 
 void Engine::notifySceneLoaded() {
     clock_.levelLoaded();
-    for (auto& s : services_)
-        s->sceneLoaded();
+    eachService([&](EngineService& s) { s.sceneLoaded(); });
 }
 
 } // namespace tw

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/Assert.h"
 #include "platform/data/Prefs.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Clock.h"
@@ -78,10 +79,18 @@ public:
     void setContentDir(std::string dir);
 
     // Services.
+    /// Adds a service; its hooks run in ServiceOrder among the others'. One service per type; add them while
+    /// setting up, never from inside a service hook.
     template <class T>
     T* addService(std::shared_ptr<T> service) {
+        TW_ASSERT(!byType_.count(typeid(T)), "a second service of one type: find the first with service<T>()");
+        TW_ASSERT(hookDepth_ == 0, "a service added from inside a service hook: install it while setting up");
         T* raw = service.get();
-        services_.push_back(service);
+        const int rank = int(service->order());
+        auto at = services_.begin();
+        while (at != services_.end() && int((*at)->order()) <= rank)
+            ++at;
+        services_.insert(at, service);
         byType_[typeid(T)] = raw;
         return raw;
     }
@@ -118,6 +127,14 @@ public:
     void notifySceneLoaded();
 
 private:
+    template <class F>
+    void eachService(F&& f) {
+        ++hookDepth_;
+        for (auto& s : services_)
+            f(*s);
+        --hookDepth_;
+    }
+
     static Engine* active_; // set by a Scope (a running frame, GUI pass, scene load)
     static Engine* newest_; // the most recently created live engine; older ones chain through older_
     Engine* older_ = nullptr;
@@ -134,6 +151,7 @@ private:
     std::vector<std::shared_ptr<EngineService>> services_;
     std::unordered_map<std::type_index, void*> byType_;
     std::string contentDir_;
+    int hookDepth_ = 0; // > 0 while the services' hooks run
     float masterVolume_ = 1.0f;
     double fixedAccumulator_ = 0.0;
     bool quitRequested_ = false;
