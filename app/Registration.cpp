@@ -5,6 +5,7 @@
 #include "app/OperationAutoplay.h"
 #include "ads/AdsRegistration.h"
 #include "controls/ControlsRegistration.h"
+#include "core/GameGlobals.h"
 #include "core/RegisterCore.h"
 #include "enemies/RegisterEnemies.h"
 #include "platform/ads/MobileAds.h"
@@ -39,7 +40,8 @@ void registerGame(Engine& engine, GameHooks& hooks, bool headless) {
     registerAdNetwork(registry);
     MobileAds::of(engine);
 
-    // Game folders, in the order of their dependencies.
+    // Game folders, in the order of their dependencies, from the game's globals as a fresh run has them.
+    resetGameGlobals();
     registerCore(registry);
     registerVehicles(registry);
     registerWildlife(registry);
