@@ -3,6 +3,7 @@
 #include "platform/scene/TypeRegistry.h"
 #include "vehicles/CustomPath.h"
 #include "vehicles/FanRotationScript.h"
+#include "vehicles/HarbourGate.h"
 #include "vehicles/PathWay.h"
 #include "vehicles/PoliceLightRotationScrpt.h"
 #include "vehicles/RadarMovement.h"
@@ -23,4 +24,5 @@ void registerVehicles(tw::TypeRegistry& registry) {
     registry.add<RadarRotationScript>("RadarRotationScript");
     registry.add<RadarRotationScript1>("RadarRotationScript1");
     PoliceLightRotationScrpt::registerType(registry);
+    HarbourGate::registerType(registry);
 }

@@ -42,6 +42,13 @@ void submarinemovement::update() {
         warned_ = true;
         return;
     }
+    // Halted (objective layer, pause, a win or a loss), the stick or the keys would still turn it a frame
+    // at a time: it lies still instead.
+    if (engine().time().timeScale() == 0.0f || Constants::isGamePaused || Constants::isGameOver ||
+        Constants::IsLevelCompleted) {
+        finalSpeed = 0.0f;
+        return;
+    }
     const glm::vec3 j = stick->GetPosition();
     finalSpeed = std::max(std::abs(j.x), std::abs(j.y)) * speed;
     const float dt = engine().time().deltaTime();

@@ -18,7 +18,8 @@ class DownButtonControl;
 ///   forward it runs ahead, pulled back astern (and the propeller "Fan" turns backwards), at exactly 0 it
 ///   only turns;
 /// - it turns about its vertical axis by the stick's x in degrees (a frame), and stays level (pitch 0).
-/// It moves through its own character controller, so it stops against what it runs into.
+/// It moves through its own character controller, so it stops against what it runs into, and lies still
+/// while the game is halted (time scale 0, paused, won or lost).
 class submarinemovement : public tw::Behaviour {
 public:
     tw::ObjectRef moveJoystickObject; // carries JoyStickcontrolll
