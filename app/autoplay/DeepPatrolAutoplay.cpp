@@ -25,10 +25,10 @@ constexpr float kDepthTolerance = 0.6f;  // units: close enough to the wanted de
 constexpr float kHoldForDepth = 25.0f;   // units: nearer than this, wait for the depth before going on
 constexpr double kGiveUpSeconds = 240.0; // game seconds
 
-// Through the pen's mouth, the deep window of the first net, the middle window of the second, the
+// Down under the mine off the pen's mouth, through the deep window of the first net, the middle window of the second, the
 // surface window of the third, then shallow (above the mines the submarine itself raises) to the gate.
 constexpr glm::vec3 kRoute[] = {
-    {0, 72, 30},   {-55, 38, 150}, {-55, 38, 188}, {-55, 38, 215}, {0, 50, 262},  {55, 58, 340},
+    {0, 66, 30},   {-55, 38, 150}, {-55, 38, 188}, {-55, 38, 215}, {0, 50, 262},  {55, 58, 340},
     {55, 58, 375}, {5, 78, 440},   {0, 80, 500},   {0, 80, 540},   {0, 76, 600},  {0, 76, 690},
 };
 
