@@ -3,6 +3,7 @@
 #include "app/CommandLineMission.h"
 #include "app/MissionAutoplay.h"
 #include "app/OperationAutoplay.h"
+#include "app/autoplay/DeepPatrolAutoplay.h"
 #include "ads/AdsRegistration.h"
 #include "controls/ControlsRegistration.h"
 #include "core/GameGlobals.h"
@@ -61,6 +62,7 @@ void registerGame(Engine& engine, GameHooks& hooks, bool headless) {
     };
 
     // Operations' autoplays, one line each.
+    registerDeepPatrolAutoplay();
 }
 
 } // namespace tw

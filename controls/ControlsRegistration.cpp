@@ -2,13 +2,19 @@
 
 #include "controls/AimButtonScript.h"
 #include "controls/DialogButton.h"
+#include "controls/DownButtonControl.h"
 #include "controls/EnableCONTROLS.h"
 #include "controls/FireButtonRotationScript1.h"
 #include "controls/FireButtonRotationScript2.h"
+#include "controls/JoyStick.h"
+#include "controls/JoyStickCharacter.h"
+#include "controls/JoyStickcontrolll.h"
 #include "controls/MouseLooking.h"
 #include "controls/MultiresolutionObject.h"
 #include "controls/PinchZoomScript.h"
+#include "controls/Scroller.h"
 #include "controls/SniperZoomButtonScript.h"
+#include "controls/UPButtonControl.h"
 
 void registerControls(tw::TypeRegistry& registry) {
     MultiresolutionObject::registerType(registry);
@@ -20,4 +26,10 @@ void registerControls(tw::TypeRegistry& registry) {
     FireButtonRotationScript1::registerType(registry);
     FireButtonRotationScript2::registerType(registry);
     EnableCONTROLS::registerType(registry);
+    JoyStickcontrolll::registerType(registry);
+    JoyStick::registerType(registry);
+    JoyStickCharacter::registerType(registry);
+    UPButtonControl::registerType(registry);
+    DownButtonControl::registerType(registry);
+    Scroller::registerType(registry);
 }

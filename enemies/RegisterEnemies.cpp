@@ -2,12 +2,19 @@
 
 #include "core/Timer.h"
 #include "enemies/BoatEnemyAIscript.h"
+#include "enemies/CollisionScript.h"
 #include "enemies/DamageManagerHeli.h"
 #include "enemies/EnemyBackgroundSound.h"
 #include "enemies/EnemyDamageManager.h"
 #include "enemies/EnemyFireSound.h"
+#include "enemies/Gorrila.h"
+#include "enemies/HeliFiringScript.h"
+#include "enemies/HeliMissileBulletHandler.h"
+#include "enemies/HeliMissileLaunchScript.h"
 #include "enemies/IslandEnemySoldierAI.h"
+#include "enemies/MineCollisionScript.h"
 #include "enemies/NavmeshAgentScript.h"
+#include "enemies/SubmarineCollisionWithMines.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
@@ -64,4 +71,11 @@ void registerEnemies(tw::TypeRegistry& registry) {
         .field("Target", &EnemyBackgroundSound::Target)
         .field("Player", &EnemyBackgroundSound::Player)
         .field("Enemies", &EnemyBackgroundSound::Enemies);
+    HeliFiringScript::registerType(registry);
+    HeliMissileLaunchScript::registerType(registry);
+    HeliMissileBulletHandler::registerType(registry);
+    SubmarineCollisionWithMines::registerType(registry);
+    MineCollisionScript::registerType(registry);
+    registry.add<CollisionScript>("CollisionScript");
+    Gorrila::registerType(registry);
 }

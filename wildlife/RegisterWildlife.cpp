@@ -3,8 +3,11 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/TypeRegistry.h"
 #include "wildlife/AnimationHandler.h"
+#include "wildlife/BlackFishMovement.h"
 #include "wildlife/DeerAnimator.h"
 #include "wildlife/DeerMovementScript.h"
+#include "wildlife/FishMovementScript.h"
+#include "wildlife/RandomFishesMovement.h"
 #include "wildlife/Way_Points.h"
 
 void registerWildlife(tw::TypeRegistry& registry) {
@@ -35,4 +38,7 @@ void registerWildlife(tw::TypeRegistry& registry) {
         .field("leftScratch", &AnimationHandler::leftScratch)
         .message("onHitRightEventComplete", &AnimationHandler::onHitRightEventComplete)
         .message("onHitLeftEventComplete", &AnimationHandler::onHitLeftEventComplete);
+    RandomFishesMovement::registerType(registry);
+    BlackFishMovement::registerType(registry);
+    FishMovementScript::registerType(registry);
 }
