@@ -3,9 +3,12 @@
 #include "core/Timer.h"
 #include "enemies/BoatEnemyAIscript.h"
 #include "enemies/DamageManagerHeli.h"
+#include "enemies/DroneBlast.h"
 #include "enemies/EnemyBackgroundSound.h"
 #include "enemies/EnemyDamageManager.h"
 #include "enemies/EnemyFireSound.h"
+#include "enemies/EnemyMissileTrajectory.h"
+#include "enemies/EnmeyFiringScript.h"
 #include "enemies/IslandEnemySoldierAI.h"
 #include "enemies/NavmeshAgentScript.h"
 #include "platform/physics/CharacterController.h"
@@ -64,4 +67,7 @@ void registerEnemies(tw::TypeRegistry& registry) {
         .field("Target", &EnemyBackgroundSound::Target)
         .field("Player", &EnemyBackgroundSound::Player)
         .field("Enemies", &EnemyBackgroundSound::Enemies);
+    EnmeyFiringScript::registerType(registry);
+    EnemyMissileTrajectory::registerType(registry);
+    DroneBlast::registerType(registry);
 }

@@ -3,8 +3,14 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/TypeRegistry.h"
 #include "wildlife/AnimationHandler.h"
+#include "wildlife/Area.h"
+#include "wildlife/AreaManager.h"
+#include "wildlife/BirdController.h"
 #include "wildlife/DeerAnimator.h"
 #include "wildlife/DeerMovementScript.h"
+#include "wildlife/LightningScript.h"
+#include "wildlife/LightningSound.h"
+#include "wildlife/PersonAreaManager.h"
 #include "wildlife/Way_Points.h"
 
 void registerWildlife(tw::TypeRegistry& registry) {
@@ -35,4 +41,10 @@ void registerWildlife(tw::TypeRegistry& registry) {
         .field("leftScratch", &AnimationHandler::leftScratch)
         .message("onHitRightEventComplete", &AnimationHandler::onHitRightEventComplete)
         .message("onHitLeftEventComplete", &AnimationHandler::onHitLeftEventComplete);
+    BirdController::registerType(registry);
+    LightningScript::registerType(registry);
+    LightningSound::registerType(registry);
+    PersonAreaManager::registerType(registry);
+    Area::registerType(registry);
+    registry.add<AreaManager>("AreaManager");
 }
