@@ -35,6 +35,7 @@ void EnmeyFiringScript::update() {
     EnemyMissile.reset(launched);
     if (!launched)
         return;
+    tw::Log::debug("EnmeyFiringScript on \"" + gameObject().name() + "\": missile away");
     // The fighter's whole airframe, not only a collider on the launcher's own object, lets its missile go.
     for (tw::Collider* own : gameObject().getComponentsInChildren<tw::Collider>())
         for (tw::Collider* m : launched->getComponentsInChildren<tw::Collider>())
