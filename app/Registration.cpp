@@ -4,6 +4,8 @@
 #include "app/MissionAutoplay.h"
 #include "app/OperationAutoplay.h"
 #include "app/autoplay/DeepPatrolAutoplay.h"
+#include "app/autoplay/DroneRunAutoplay.h"
+#include "app/autoplay/SkyWatchAutoplay.h"
 #include "ads/AdsRegistration.h"
 #include "controls/ControlsRegistration.h"
 #include "core/GameGlobals.h"
@@ -63,6 +65,8 @@ void registerGame(Engine& engine, GameHooks& hooks, bool headless) {
 
     // Operations' autoplays, one line each.
     registerDeepPatrolAutoplay();
+    registerSkyWatchAutoplay();
+    registerDroneRunAutoplay();
 }
 
 } // namespace tw

@@ -4,9 +4,12 @@
 #include "enemies/BoatEnemyAIscript.h"
 #include "enemies/CollisionScript.h"
 #include "enemies/DamageManagerHeli.h"
+#include "enemies/DroneBlast.h"
 #include "enemies/EnemyBackgroundSound.h"
 #include "enemies/EnemyDamageManager.h"
 #include "enemies/EnemyFireSound.h"
+#include "enemies/EnemyMissileTrajectory.h"
+#include "enemies/EnmeyFiringScript.h"
 #include "enemies/Gorrila.h"
 #include "enemies/HeliFiringScript.h"
 #include "enemies/HeliMissileBulletHandler.h"
@@ -78,4 +81,7 @@ void registerEnemies(tw::TypeRegistry& registry) {
     MineCollisionScript::registerType(registry);
     registry.add<CollisionScript>("CollisionScript");
     Gorrila::registerType(registry);
+    EnmeyFiringScript::registerType(registry);
+    EnemyMissileTrajectory::registerType(registry);
+    DroneBlast::registerType(registry);
 }

@@ -3,12 +3,16 @@
 #include "platform/scene/TypeRegistry.h"
 #include "vehicles/CustomPath.h"
 #include "vehicles/FanRotationScript.h"
+#include "vehicles/FlightScript.h"
 #include "vehicles/HarbourGate.h"
 #include "vehicles/PathWay.h"
 #include "vehicles/PoliceLightRotationScrpt.h"
+#include "vehicles/RadarController.h"
 #include "vehicles/RadarMovement.h"
 #include "vehicles/RadarRotationScript.h"
 #include "vehicles/RadarRotationScript1.h"
+#include "vehicles/RouteRing.h"
+#include "vehicles/TestPlaneFollowScript.h"
 #include "vehicles/inifinteWater.h"
 #include "vehicles/submarinemovement.h"
 
@@ -25,4 +29,8 @@ void registerVehicles(tw::TypeRegistry& registry) {
     registry.add<RadarRotationScript1>("RadarRotationScript1");
     PoliceLightRotationScrpt::registerType(registry);
     HarbourGate::registerType(registry);
+    FlightScript::registerType(registry);
+    TestPlaneFollowScript::registerType(registry);
+    RadarController::registerType(registry);
+    RouteRing::registerType(registry);
 }

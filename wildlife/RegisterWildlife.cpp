@@ -3,10 +3,16 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/TypeRegistry.h"
 #include "wildlife/AnimationHandler.h"
+#include "wildlife/Area.h"
+#include "wildlife/AreaManager.h"
+#include "wildlife/BirdController.h"
 #include "wildlife/BlackFishMovement.h"
 #include "wildlife/DeerAnimator.h"
 #include "wildlife/DeerMovementScript.h"
 #include "wildlife/FishMovementScript.h"
+#include "wildlife/LightningScript.h"
+#include "wildlife/LightningSound.h"
+#include "wildlife/PersonAreaManager.h"
 #include "wildlife/RandomFishesMovement.h"
 #include "wildlife/Way_Points.h"
 
@@ -41,4 +47,10 @@ void registerWildlife(tw::TypeRegistry& registry) {
     RandomFishesMovement::registerType(registry);
     BlackFishMovement::registerType(registry);
     FishMovementScript::registerType(registry);
+    BirdController::registerType(registry);
+    LightningScript::registerType(registry);
+    LightningSound::registerType(registry);
+    PersonAreaManager::registerType(registry);
+    Area::registerType(registry);
+    registry.add<AreaManager>("AreaManager");
 }
