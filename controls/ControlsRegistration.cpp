@@ -9,6 +9,11 @@
 #include "controls/MultiresolutionObject.h"
 #include "controls/PinchZoomScript.h"
 #include "controls/SniperZoomButtonScript.h"
+#include "controls/ZoomButtonScript.h"
+#include "controls/FireButtonScript.h"
+#include "controls/SmoothRotationScript.h"
+#include "controls/SmoothRotationScript2.h"
+#include "controls/WeaponRotation.h"
 
 void registerControls(tw::TypeRegistry& registry) {
     MultiresolutionObject::registerType(registry);
@@ -20,4 +25,9 @@ void registerControls(tw::TypeRegistry& registry) {
     FireButtonRotationScript1::registerType(registry);
     FireButtonRotationScript2::registerType(registry);
     EnableCONTROLS::registerType(registry);
+    ZoomButtonScript::registerType(registry);
+    FireButtonScript::registerType(registry);
+    SmoothRotationScript::registerType(registry);
+    SmoothRotationScript2::registerType(registry);
+    WeaponRotation::registerType(registry);
 }

@@ -8,6 +8,12 @@
 #include "enemies/EnemyFireSound.h"
 #include "enemies/IslandEnemySoldierAI.h"
 #include "enemies/NavmeshAgentScript.h"
+#include "enemies/RangeCheckScript.h"
+#include "enemies/ShipDestroy.h"
+#include "enemies/ShipsFiringScript.h"
+#include "enemies/JetF16.h"
+#include "enemies/OilTank.h"
+#include "enemies/Vehicle.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
@@ -64,4 +70,10 @@ void registerEnemies(tw::TypeRegistry& registry) {
         .field("Target", &EnemyBackgroundSound::Target)
         .field("Player", &EnemyBackgroundSound::Player)
         .field("Enemies", &EnemyBackgroundSound::Enemies);
+    RangeCheckScript::registerType(registry);
+    ShipDestroy::registerType(registry);
+    ShipsFiringScript::registerType(registry);
+    JetF16::registerType(registry);
+    OilTank::registerType(registry);
+    Vehicle::registerType(registry);
 }
