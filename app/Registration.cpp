@@ -3,6 +3,8 @@
 #include "app/CommandLineMission.h"
 #include "app/MissionAutoplay.h"
 #include "app/OperationAutoplay.h"
+#include "app/autoplay/HarbourStrikeAutoplay.h"
+#include "app/autoplay/StrikePostAutoplay.h"
 #include "ads/AdsRegistration.h"
 #include "controls/ControlsRegistration.h"
 #include "core/RegisterCore.h"
@@ -59,6 +61,8 @@ void registerGame(Engine& engine, GameHooks& hooks, bool headless) {
     };
 
     // Operations' autoplays, one line each.
+    registerHarbourStrikeAutoplay();
+    registerStrikePostAutoplay();
 }
 
 } // namespace tw
