@@ -94,17 +94,17 @@ void GameController::start() {
 
 void GameController::setUpMission() {
     Constants::playerHealth = Constants::playerTotalHealth;
+    winSecondsUsed_ = 0;
     if (isOperation()) {
         Constants::TimeForWave = OperationSeconds; // the scene's own targets stay
-        return;
-    }
-    if (Constants::LevelCount < 1 || Constants::LevelCount > kMissionCount)
-        return; // the scene's targets and the running countdown stay
-    const MissionRow& row = kMissions[Constants::LevelCount - 1];
-    TargetNoOfHelisDestroy = row.helis;
-    TargetNoOfEnemySoldiersDestroy = row.soldiers;
-    TargetNoOfHeadShots = row.headShots;
-    Constants::TimeForWave = row.seconds;
+    } else if (Constants::LevelCount >= 1 && Constants::LevelCount <= kMissionCount) {
+        const MissionRow& row = kMissions[Constants::LevelCount - 1];
+        TargetNoOfHelisDestroy = row.helis;
+        TargetNoOfEnemySoldiersDestroy = row.soldiers;
+        TargetNoOfHeadShots = row.headShots;
+        Constants::TimeForWave = row.seconds;
+    } // else the scene's targets and the running countdown stay
+    countdownSeconds_ = Constants::TimeForWave;
 }
 
 void GameController::update() {
@@ -152,7 +152,7 @@ void GameController::checkLevelCompletion() {
     tw::Log::debug("Inside level completion checker");
     Constants::IsLevelCompleted = true;
     // The time is the moment of the win: the countdown may still run during the result delay.
-    winSecondsUsed_ = operationSecondsUsed();
+    winSecondsUsed_ = secondsUsed();
     startRoutine(Levelcompletion());
 }
 
@@ -186,10 +186,8 @@ void GameController::GoalReached() {
         ++NoofGoalsReached;
 }
 
-int GameController::operationSecondsUsed() const {
-    if (!isOperation())
-        return 0;
-    return std::max(0, int(std::lround(OperationSeconds - std::max(Constants::TimeForWave, 0.0f))));
+int GameController::secondsUsed() const {
+    return std::max(0, int(std::lround(countdownSeconds_ - std::max(Constants::TimeForWave, 0.0f))));
 }
 
 void GameController::GamePaused() {

@@ -94,8 +94,12 @@ public:
     /// The player reached one of the operation's goals.
     void GoalReached();
     bool isOperation() const { return !OperationName.empty(); }
-    /// Seconds of the countdown used so far in an operation (0 in a mission), never below 0.
-    int operationSecondsUsed() const;
+    /// The countdown the mission or operation started with, in seconds.
+    float countdownSeconds() const { return countdownSeconds_; }
+    /// Whole seconds of the countdown used so far, never below 0.
+    int secondsUsed() const;
+    /// Whole seconds of the countdown used at the moment of the win (0 before a win).
+    int secondsUsedAtWin() const { return winSecondsUsed_; }
 
     // Operations reached by message name.
     void GamePaused();
@@ -142,5 +146,6 @@ private:
     void halt(float timeScale, float volume) const;
 
     bool warnedMissingText_ = false;
-    int winSecondsUsed_ = 0; // countdown seconds used when the operation was won
+    float countdownSeconds_ = 0.0f; // the countdown at level start
+    int winSecondsUsed_ = 0;        // countdown seconds used when the level was won
 };
