@@ -198,8 +198,8 @@ bool LauncherAutoplay::beforeFrame() {
 void LauncherAutoplay::report() {
     GameController* gc = controller(engine_->scene());
     won_ = Constants::IsLevelCompleted;
-    const std::string line = operationResultLine(scene_, won_, gc ? gc->operationSecondsUsed() : 0,
-                                                 gc ? counters(*gc) : std::string(),
+    const int used = !gc ? 0 : won_ ? gc->secondsUsedAtWin() : gc->secondsUsed();
+    const std::string line = operationResultLine(scene_, won_, used, gc ? counters(*gc) : std::string(),
                                                  int(std::lround(Constants::playerHealth)));
     std::cout << line << std::endl;
     Log::info("autoplay: " + line);
