@@ -1,21 +1,23 @@
 #include "app/Registration.h"
 
+#include "ads/AdsRegistration.h"
 #include "app/CommandLineMission.h"
 #include "app/MissionAutoplay.h"
 #include "app/OperationAutoplay.h"
 #include "app/autoplay/DeepPatrolAutoplay.h"
 #include "app/autoplay/DroneRunAutoplay.h"
+#include "app/autoplay/HarbourStrikeAutoplay.h"
 #include "app/autoplay/SkyWatchAutoplay.h"
-#include "ads/AdsRegistration.h"
+#include "app/autoplay/StrikePostAutoplay.h"
 #include "controls/ControlsRegistration.h"
 #include "core/GameGlobals.h"
 #include "core/RegisterCore.h"
 #include "enemies/RegisterEnemies.h"
 #include "platform/ads/MobileAds.h"
+#include "platform/anim/Animation.h"
 #include "platform/audio/Audio.h"
 #include "platform/device/Device.h"
 #include "platform/physics/PhysicsSetup.h"
-#include "platform/anim/Animation.h"
 #include "platform/render/Render.h"
 #include "platform/scene/Engine.h"
 #include "screens/ScreensRegistration.h"
@@ -67,6 +69,8 @@ void registerGame(Engine& engine, GameHooks& hooks, bool headless) {
     registerDeepPatrolAutoplay();
     registerSkyWatchAutoplay();
     registerDroneRunAutoplay();
+    registerHarbourStrikeAutoplay();
+    registerStrikePostAutoplay();
 }
 
 } // namespace tw

@@ -6,6 +6,7 @@
 #include "controls/EnableCONTROLS.h"
 #include "controls/FireButtonRotationScript1.h"
 #include "controls/FireButtonRotationScript2.h"
+#include "controls/FireButtonScript.h"
 #include "controls/JoyStick.h"
 #include "controls/JoyStickCharacter.h"
 #include "controls/JoyStickcontrolll.h"
@@ -13,8 +14,12 @@
 #include "controls/MultiresolutionObject.h"
 #include "controls/PinchZoomScript.h"
 #include "controls/Scroller.h"
+#include "controls/SmoothRotationScript.h"
+#include "controls/SmoothRotationScript2.h"
 #include "controls/SniperZoomButtonScript.h"
 #include "controls/UPButtonControl.h"
+#include "controls/WeaponRotation.h"
+#include "controls/ZoomButtonScript.h"
 
 void registerControls(tw::TypeRegistry& registry) {
     MultiresolutionObject::registerType(registry);
@@ -32,4 +37,9 @@ void registerControls(tw::TypeRegistry& registry) {
     UPButtonControl::registerType(registry);
     DownButtonControl::registerType(registry);
     Scroller::registerType(registry);
+    ZoomButtonScript::registerType(registry);
+    FireButtonScript::registerType(registry);
+    SmoothRotationScript::registerType(registry);
+    SmoothRotationScript2::registerType(registry);
+    WeaponRotation::registerType(registry);
 }
