@@ -2,10 +2,13 @@
 
 #include "core/Timer.h"
 #include "enemies/BoatEnemyAIscript.h"
+#include "enemies/ChaseHeliSpawner.h"
 #include "enemies/DamageManagerHeli.h"
 #include "enemies/EnemyBackgroundSound.h"
 #include "enemies/EnemyDamageManager.h"
 #include "enemies/EnemyFireSound.h"
+#include "enemies/HeliAIScriptPoliceChase.h"
+#include "enemies/HeliBulletHandler.h"
 #include "enemies/IslandEnemySoldierAI.h"
 #include "enemies/NavmeshAgentScript.h"
 #include "platform/physics/CharacterController.h"
@@ -64,4 +67,7 @@ void registerEnemies(tw::TypeRegistry& registry) {
         .field("Target", &EnemyBackgroundSound::Target)
         .field("Player", &EnemyBackgroundSound::Player)
         .field("Enemies", &EnemyBackgroundSound::Enemies);
+    HeliAIScriptPoliceChase::registerType(registry);
+    HeliBulletHandler::registerType(registry);
+    ChaseHeliSpawner::registerType(registry);
 }
