@@ -1,6 +1,7 @@
 #include "controls/ControlsRegistration.h"
 
 #include "controls/AimButtonScript.h"
+#include "controls/Button.h"
 #include "controls/DialogButton.h"
 #include "controls/EnableCONTROLS.h"
 #include "controls/FireButtonRotationScript1.h"
@@ -8,6 +9,7 @@
 #include "controls/MouseLooking.h"
 #include "controls/MultiresolutionObject.h"
 #include "controls/PinchZoomScript.h"
+#include "controls/Rotation.h"
 #include "controls/SniperZoomButtonScript.h"
 
 void registerControls(tw::TypeRegistry& registry) {
@@ -20,4 +22,6 @@ void registerControls(tw::TypeRegistry& registry) {
     FireButtonRotationScript1::registerType(registry);
     FireButtonRotationScript2::registerType(registry);
     EnableCONTROLS::registerType(registry);
+    Rotation::registerType(registry);
+    Button::registerType(registry);
 }
