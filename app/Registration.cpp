@@ -2,6 +2,7 @@
 
 #include "app/CommandLineMission.h"
 #include "app/MissionAutoplay.h"
+#include "app/OperationAutoplay.h"
 #include "ads/AdsRegistration.h"
 #include "controls/ControlsRegistration.h"
 #include "core/RegisterCore.h"
@@ -50,7 +51,14 @@ void registerGame(Engine& engine, GameHooks& hooks, bool headless) {
 
     // --mission N does what the menus do before the mission scene opens.
     hooks.selectMission = selectCommandLineMission;
-    hooks.makeAutoplay = [](Engine& e) -> std::unique_ptr<Autoplay> { return std::make_unique<MissionAutoplay>(e); };
+    // --autoplay: the loaded operation's own autoplay, the missions' one everywhere else.
+    hooks.makeAutoplay = [](Engine& e) -> std::unique_ptr<Autoplay> {
+        if (auto operation = makeOperationAutoplay(e.scenes().activeSceneName(), e))
+            return operation;
+        return std::make_unique<MissionAutoplay>(e);
+    };
+
+    // Operations' autoplays, one line each.
 }
 
 } // namespace tw

@@ -50,6 +50,8 @@ MissionFixture::MissionFixture() {
 
     const std::string menu = "menu.json";
     engine().scenes().setBuildList({{"mission.json", {"GamePlayPoliceBoat"}},
+                                    {"operation.json", {"TestOperation"}},
+                                    {menu, {"Operations"}},
                                     {menu, {"LevelSelectionNew"}},
                                     {menu, {"MainMenuScene"}},
                                     {menu, {"SelectLevel"}},
