@@ -3,8 +3,12 @@
 #include "app/CommandLineMission.h"
 #include "app/MissionAutoplay.h"
 #include "app/OperationAutoplay.h"
+#include "app/autoplay/DeepPatrolAutoplay.h"
+#include "app/autoplay/DroneRunAutoplay.h"
+#include "app/autoplay/SkyWatchAutoplay.h"
 #include "ads/AdsRegistration.h"
 #include "controls/ControlsRegistration.h"
+#include "core/GameGlobals.h"
 #include "core/RegisterCore.h"
 #include "enemies/RegisterEnemies.h"
 #include "platform/ads/MobileAds.h"
@@ -39,7 +43,8 @@ void registerGame(Engine& engine, GameHooks& hooks, bool headless) {
     registerAdNetwork(registry);
     MobileAds::of(engine);
 
-    // Game folders, in the order of their dependencies.
+    // Game folders, in the order of their dependencies, from the game's globals as a fresh run has them.
+    resetGameGlobals();
     registerCore(registry);
     registerVehicles(registry);
     registerWildlife(registry);
@@ -59,6 +64,9 @@ void registerGame(Engine& engine, GameHooks& hooks, bool headless) {
     };
 
     // Operations' autoplays, one line each.
+    registerDeepPatrolAutoplay();
+    registerSkyWatchAutoplay();
+    registerDroneRunAutoplay();
 }
 
 } // namespace tw

@@ -3,14 +3,20 @@
 #include "controls/AimButtonScript.h"
 #include "controls/Button.h"
 #include "controls/DialogButton.h"
+#include "controls/DownButtonControl.h"
 #include "controls/EnableCONTROLS.h"
 #include "controls/FireButtonRotationScript1.h"
 #include "controls/FireButtonRotationScript2.h"
+#include "controls/JoyStick.h"
+#include "controls/JoyStickCharacter.h"
+#include "controls/JoyStickcontrolll.h"
 #include "controls/MouseLooking.h"
 #include "controls/MultiresolutionObject.h"
 #include "controls/PinchZoomScript.h"
 #include "controls/Rotation.h"
+#include "controls/Scroller.h"
 #include "controls/SniperZoomButtonScript.h"
+#include "controls/UPButtonControl.h"
 
 void registerControls(tw::TypeRegistry& registry) {
     MultiresolutionObject::registerType(registry);
@@ -24,4 +30,10 @@ void registerControls(tw::TypeRegistry& registry) {
     EnableCONTROLS::registerType(registry);
     Rotation::registerType(registry);
     Button::registerType(registry);
+    JoyStickcontrolll::registerType(registry);
+    JoyStick::registerType(registry);
+    JoyStickCharacter::registerType(registry);
+    UPButtonControl::registerType(registry);
+    DownButtonControl::registerType(registry);
+    Scroller::registerType(registry);
 }

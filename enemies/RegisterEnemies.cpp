@@ -3,14 +3,24 @@
 #include "core/Timer.h"
 #include "enemies/BoatEnemyAIscript.h"
 #include "enemies/ChaseHeliSpawner.h"
+#include "enemies/CollisionScript.h"
 #include "enemies/DamageManagerHeli.h"
+#include "enemies/DroneBlast.h"
 #include "enemies/EnemyBackgroundSound.h"
 #include "enemies/EnemyDamageManager.h"
 #include "enemies/EnemyFireSound.h"
+#include "enemies/EnemyMissileTrajectory.h"
+#include "enemies/EnmeyFiringScript.h"
+#include "enemies/Gorrila.h"
 #include "enemies/HeliAIScriptPoliceChase.h"
 #include "enemies/HeliBulletHandler.h"
+#include "enemies/HeliFiringScript.h"
+#include "enemies/HeliMissileBulletHandler.h"
+#include "enemies/HeliMissileLaunchScript.h"
 #include "enemies/IslandEnemySoldierAI.h"
+#include "enemies/MineCollisionScript.h"
 #include "enemies/NavmeshAgentScript.h"
+#include "enemies/SubmarineCollisionWithMines.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
@@ -70,4 +80,14 @@ void registerEnemies(tw::TypeRegistry& registry) {
     HeliAIScriptPoliceChase::registerType(registry);
     HeliBulletHandler::registerType(registry);
     ChaseHeliSpawner::registerType(registry);
+    HeliFiringScript::registerType(registry);
+    HeliMissileLaunchScript::registerType(registry);
+    HeliMissileBulletHandler::registerType(registry);
+    SubmarineCollisionWithMines::registerType(registry);
+    MineCollisionScript::registerType(registry);
+    registry.add<CollisionScript>("CollisionScript");
+    Gorrila::registerType(registry);
+    EnmeyFiringScript::registerType(registry);
+    EnemyMissileTrajectory::registerType(registry);
+    DroneBlast::registerType(registry);
 }
