@@ -1,5 +1,6 @@
 #include "platform/data/Prefs.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -17,6 +18,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/DataError.h"
+#include "platform/core/JsonParse.h"
 #include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 
@@ -71,9 +74,13 @@ struct Problem {
 std::optional<Problem> decode(const std::string& text, std::map<std::string, Prefs::Stored>& out) {
     Json doc;
     try {
-        doc = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        return Problem{"", std::string("not valid JSON (") + e.what() + ")"};
+        doc = parseJson(text, "");
+    } catch (const DataError& e) {
+        // where() is ":LINE" or ":/pointer" here, the file being named by the caller.
+        std::string where = e.where().empty() ? "" : e.where().substr(1);
+        if (!where.empty() && where.front() == '/')
+            return Problem{where, e.problem()};
+        return Problem{"", e.problem() + (where.empty() ? "" : " (line " + where + ")")};
     }
     if (!doc.is_object())
         return Problem{"", std::string("expected an object of settings, got ") + jsonKind(doc)};
@@ -225,6 +232,13 @@ void Prefs::setInt(const std::string& key, int value) {
         return;
     values_[key] = value;
     dirty_ = true;
+}
+
+int Prefs::addInt(const std::string& key, int delta, int fallback) {
+    const long long sum = static_cast<long long>(getInt(key, fallback)) + delta;
+    const int held = int(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    setInt(key, held);
+    return held;
 }
 
 void Prefs::setFloat(const std::string& key, float value) {

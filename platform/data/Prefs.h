@@ -27,6 +27,9 @@ public:
     std::string getString(const std::string& key, const std::string& fallback = "") const;
     bool hasKey(const std::string& key) const;
     void setInt(const std::string& key, int value);
+    /// Adds `delta` to the whole number under `key` (`fallback` when missing or not a whole number) and
+    /// stores the sum, held at the ends of the int range instead of wrapping; answers the stored value.
+    int addInt(const std::string& key, int delta, int fallback = 0);
     void setFloat(const std::string& key, float value);
     void setString(const std::string& key, const std::string& value);
     void deleteKey(const std::string& key);

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/DataError.h"
+#include "platform/core/JsonParse.h"
 #include "platform/core/Log.h"
 #include "platform/render/JsonObjectReader.h"
 
@@ -81,14 +82,7 @@ const Material& MaterialLibrary::get(const std::string& name) {
     std::error_code ec;
     if (!folder_.empty() && std::filesystem::is_regular_file(file, ec)) {
         try {
-            std::ifstream in(file);
-            nlohmann::json doc;
-            try {
-                doc = nlohmann::json::parse(in);
-            } catch (const nlohmann::json::parse_error& e) {
-                throw DataError(file, std::string("not valid JSON: ") + e.what());
-            }
-            return add(parse(doc, name, file));
+            return add(parse(readJsonFile(file), name, file));
         } catch (const DataError& e) {
             Log::error(e.what());
         }

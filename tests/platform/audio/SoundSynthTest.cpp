@@ -271,7 +271,7 @@ TEST(SoundSynthTest, BadFilesGetSilenceAndOneLogLine) {
         EXPECT_FALSE(sound.samples.empty());
         EXPECT_EQ(rms(sound.samples, 0, sound.samples.size()), 0.0);
     }
-    EXPECT_EQ(log.count("broken.json: not valid JSON"), 1);
+    EXPECT_EQ(log.count("broken.json:1: not valid JSON"), 1);
     EXPECT_EQ(log.count("wrong.json:/layers/0/source/frequency: missing required field"), 1);
     EXPECT_EQ(log.lines().size(), 2u);
 

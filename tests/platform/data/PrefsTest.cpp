@@ -1,5 +1,6 @@
 #include "platform/data/Prefs.h"
 
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -110,7 +111,7 @@ TEST_F(PrefsTest, MissingFileIsEmptyAndNotCreatedUntilSomethingChanges) {
 
 TEST_F(PrefsTest, DamagedFileIsKeptAsideAndReported) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* reported; // part of the log line after the file name
     };
     const Case cases[] = {
@@ -123,6 +124,8 @@ TEST_F(PrefsTest, DamagedFileIsKeptAsideAndReported) {
         {"{\"coins\": 4294967296}", ":/coins: whole number out of range"},
         {"{\"coins\": -2147483649}", ":/coins: whole number out of range"},
         {"{\"f\": 1e300}", ":/f: float out of range"},
+        {"{\"coins\": 5,\n \"f\": 1e309}", ":/f: number too large (line 2)"},
+        {"{\"a\": " + std::string(10000, '[') + std::string(10000, ']') + "}", ":/a/0/0/0/0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -149,6 +152,23 @@ TEST_F(PrefsTest, DamagedFileIsKeptAsideAndReported) {
         EXPECT_EQ(Prefs(file.string()).getInt("coins"), 1);
         EXPECT_TRUE(fs::exists(p.damagedCopy()));
     }
+}
+
+TEST_F(PrefsTest, AddIntHoldsAtTheEndsOfTheRange) {
+    struct Case {
+        int stored, delta, sum;
+    };
+    const Case cases[] = {{40, 100, 140},     {INT_MAX - 1, 100, INT_MAX}, {INT_MAX, 1, INT_MAX},
+                          {INT_MIN, -1, INT_MIN}, {INT_MIN + 1, INT_MIN, INT_MIN}, {INT_MAX, INT_MIN, -1}};
+    Prefs p(file.string());
+    for (const Case& c : cases) {
+        p.setInt("n", c.stored);
+        EXPECT_EQ(p.addInt("n", c.delta), c.sum) << c.stored << " + " << c.delta;
+        EXPECT_EQ(p.getInt("n"), c.sum);
+    }
+    p.setString("s", "text");
+    EXPECT_EQ(p.addInt("s", 2, 5), 7) << "a value of another kind counts from the fallback";
+    EXPECT_EQ(p.addInt("missing", 3), 3);
 }
 
 TEST_F(PrefsTest, SecondDamagedFileInTheSameSecondDoesNotOverwriteTheFirst) {

@@ -294,7 +294,7 @@ TEST(SpritePainterTest, BadFilesGetThePlaceholderAndOneLogLine) {
         EXPECT_EQ(sprite.image.at(0, 0)[0], 255); // magenta ...
         EXPECT_EQ(sprite.image.at(8, 0)[0], 0);   // ... and black squares
     }
-    EXPECT_EQ(log.count("broken.json: not valid JSON"), 1);
+    EXPECT_EQ(log.count("broken.json:1: not valid JSON"), 1);
     EXPECT_EQ(log.count("wrong.json:/shapes/0/radius: missing required field"), 1);
     EXPECT_EQ(log.lines().size(), 2u);
 
