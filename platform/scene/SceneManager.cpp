@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/ContentName.h"
 #include "platform/core/DataError.h"
 #include "platform/core/JsonParse.h"
 #include "platform/core/Log.h"
@@ -26,6 +27,8 @@ void SceneManager::loadBuildList(const std::string& path) {
             throw DataError(where, "expected {\"file\": \"scene.json\", \"names\": [...]}");
         BuildEntry b;
         b.file = e["file"].get<std::string>();
+        if (!isConfinedName(b.file))
+            throw DataError(where + "/file", "a scene file must lie inside the scenes folder, got \"" + b.file + "\"");
         if (e.contains("names")) {
             if (!e["names"].is_array())
                 throw DataError(where + "/names", "expected an array of scene names");

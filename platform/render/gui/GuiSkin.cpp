@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/ContentName.h"
 #include "platform/core/DataError.h"
 #include "platform/core/JsonParse.h"
 #include "platform/core/Log.h"
@@ -100,6 +101,8 @@ std::shared_ptr<const GuiSkin> GuiSkin::load(const std::string& name) {
     RenderService& render = RenderService::of(engine);
     const std::string file = engine.contentDir() + "/skins/" + name + ".json";
     try {
+        if (!isConfinedName(name))
+            throw DataError(file, "a skin name must stay inside the skins folder");
         if (std::ifstream probe(file); !probe)
             throw DataError(file, "cannot open the skin file");
         const nlohmann::json doc = readJsonFile(file);

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/ContentName.h"
 #include "platform/core/DataError.h"
 #include "platform/core/JsonParse.h"
 #include "platform/core/Log.h"
@@ -39,7 +40,8 @@ bool MaterialLibrary::exists(const std::string& name) const {
     if (materials_.count(name))
         return true;
     std::error_code ec;
-    return !folder_.empty() && std::filesystem::is_regular_file(folder_ + "/" + name + ".json", ec);
+    return !folder_.empty() && isConfinedName(name) &&
+           std::filesystem::is_regular_file(folder_ + "/" + name + ".json", ec);
 }
 
 const Material& MaterialLibrary::add(Material material) {
@@ -80,7 +82,7 @@ const Material& MaterialLibrary::get(const std::string& name) {
         return *it->second;
     const std::string file = folder_ + "/" + name + ".json";
     std::error_code ec;
-    if (!folder_.empty() && std::filesystem::is_regular_file(file, ec)) {
+    if (!folder_.empty() && isConfinedName(name) && std::filesystem::is_regular_file(file, ec)) {
         try {
             return add(parse(readJsonFile(file), name, file));
         } catch (const DataError& e) {
