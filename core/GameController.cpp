@@ -265,7 +265,7 @@ void GameController::StartNewLevel() {
     } else {
         // Only winning the highest open mission opens the next one.
         if (Constants::LevelCount == prefs.getInt(unlocked)) {
-            prefs.setInt(unlocked, prefs.getInt(unlocked) + 1);
+            prefs.addInt(unlocked, 1);
             if (prefs.getInt(unlocked) > kHighestUnlockable)
                 prefs.setInt(unlocked, 1);
         }
@@ -275,7 +275,7 @@ void GameController::StartNewLevel() {
     bool review = false;
     if (!Constants::isappreviewed) {
         const std::string& count = Constants::PLAYER_PREF_APP_REVIEW;
-        prefs.setInt(count, prefs.getInt(count) + 1);
+        prefs.setInt(count, std::clamp(prefs.getInt(count), 0, kWinsPerReviewPrompt - 1) + 1); // a damaged count prompts soon
         if (prefs.getInt(count) == kWinsPerReviewPrompt) {
             review = true;
             setShown(AppReviewLayer, true, "AppReviewLayer");
