@@ -7,6 +7,8 @@ namespace tw {
 class EngineService {
 public:
     virtual ~EngineService() = default;
+    /// At the start of the frame, once this frame's input is read and before any behaviour runs.
+    virtual void frameBegin() {}
     /// After the behaviours' fixedUpdate, once per fixed step (physics steps and sends contacts here).
     virtual void fixedStep(float /*dt*/) {}
     /// After update and the routines, before lateUpdate.
