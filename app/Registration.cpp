@@ -4,6 +4,7 @@
 #include "app/MissionAutoplay.h"
 #include "ads/AdsRegistration.h"
 #include "controls/ControlsRegistration.h"
+#include "core/GameSettings.h"
 #include "core/RegisterCore.h"
 #include "enemies/RegisterEnemies.h"
 #include "platform/ads/MobileAds.h"
@@ -11,6 +12,7 @@
 #include "platform/device/Device.h"
 #include "platform/physics/PhysicsSetup.h"
 #include "platform/anim/Animation.h"
+#include "platform/app/InputBindings.h"
 #include "platform/render/Render.h"
 #include "platform/scene/Engine.h"
 #include "screens/ScreensRegistration.h"
@@ -47,6 +49,10 @@ void registerGame(Engine& engine, GameHooks& hooks, bool headless) {
     registerControls(registry);
     registerAds(registry);
     registerScreens(registry);
+    GameSettings::applyStored(engine); // the player's volumes, frame rate, vsync and full screen
+    // Keys, mouse buttons, the wheel and a gamepad as touches; a touch device has none of them.
+    if (!engine.input().touchPlatform())
+        InputBindings::install(engine, InputBindingSet::load(engine.contentDir() + "/config/bindings.json"));
 
     // --mission N does what the menus do before the mission scene opens.
     hooks.selectMission = selectCommandLineMission;
