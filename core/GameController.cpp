@@ -164,6 +164,9 @@ void GameController::checkGameOver() {
                NoofEnemySoldiersDestroyedByHeadShot < TargetNoOfHeadShots;
     if (!lost || Constants::isGameOver)
         return;
+    LossReason = Constants::playerHealth <= 0                      ? "Hull destroyed."
+                 : Constants::TimeForWave <= kLossCountdownSeconds ? "Time ran out."
+                                                                   : "Too few head shots.";
     Constants::isGameOver = true;
     startRoutine(GameOver());
 }
@@ -446,6 +449,7 @@ void GameController::registerType(tw::TypeRegistry& registry) {
         .field("HeadShots", &GameController::HeadShots)
         .field("Helis", &GameController::Helis)
         .field("GameOverLayer", &GameController::GameOverLayer)
+        .field("LossReason", &GameController::LossReason)
         .field("GamePausedLayer", &GameController::GamePausedLayer)
         .field("LevelAccomplishedLayer", &GameController::LevelAccomplishedLayer)
         .field("AppReviewLayer", &GameController::AppReviewLayer)

@@ -155,6 +155,9 @@ public:
             c.target = word("NAME");
             for (auto& ch : c.target)
                 ch = char(std::tolower(static_cast<unsigned char>(ch)));
+        } else if (name == "wheel") {
+            c.kind = Command::Kind::Wheel;
+            c.x1 = number("CLICKS");
         } else if (name == "tilt") {
             c.kind = Command::Kind::Tilt;
             c.x1 = number("X");
