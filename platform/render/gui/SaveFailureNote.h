@@ -15,6 +15,7 @@ public:
 
     explicit SaveFailureNote(Engine& engine) : engine_(&engine) {}
 
+    ServiceOrder order() const override { return ServiceOrder::Render; } // right after the renderer it draws with
     void guiBegin() override;
     /// True while the note is on screen.
     bool showing() const { return shownFor_ >= 0.0f; }

@@ -14,6 +14,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Render.h"
 #include "platform/render/RenderService.h"
+#include "platform/render/gui/SaveFailureNote.h"
 #include "platform/scene/Engine.h"
 #include "platform/tween/Tween.h"
 
@@ -44,7 +45,8 @@ TEST(ServiceOrderTest, HooksRunInOneOrderWhateverTheInstallOrder) {
     auto late = [](Engine& e) { e.addService(std::make_shared<Late>()); };
 
     const std::vector<std::string> expected{typeid(Tweens).name(),           typeid(AudioService).name(),
-                                            typeid(RenderService).name(),    typeid(AnimationLibrary).name(),
+                                            typeid(RenderService).name(),    typeid(SaveFailureNote).name(),
+                                            typeid(AnimationLibrary).name(),
                                             typeid(PhysicsWorld).name(),     typeid(Device).name(),
                                             typeid(MobileAds).name(),        typeid(Late).name()};
     EXPECT_EQ(serviceOrder({audio, render, anim, physics, device, ads, late}), expected);
