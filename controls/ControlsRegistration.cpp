@@ -7,6 +7,7 @@
 #include "controls/EnableCONTROLS.h"
 #include "controls/FireButtonRotationScript1.h"
 #include "controls/FireButtonRotationScript2.h"
+#include "controls/FireButtonScript.h"
 #include "controls/JoyStick.h"
 #include "controls/JoyStickCharacter.h"
 #include "controls/JoyStickcontrolll.h"
@@ -15,8 +16,12 @@
 #include "controls/PinchZoomScript.h"
 #include "controls/Rotation.h"
 #include "controls/Scroller.h"
+#include "controls/SmoothRotationScript.h"
+#include "controls/SmoothRotationScript2.h"
 #include "controls/SniperZoomButtonScript.h"
 #include "controls/UPButtonControl.h"
+#include "controls/WeaponRotation.h"
+#include "controls/ZoomButtonScript.h"
 
 void registerControls(tw::TypeRegistry& registry) {
     MultiresolutionObject::registerType(registry);
@@ -36,4 +41,9 @@ void registerControls(tw::TypeRegistry& registry) {
     UPButtonControl::registerType(registry);
     DownButtonControl::registerType(registry);
     Scroller::registerType(registry);
+    ZoomButtonScript::registerType(registry);
+    FireButtonScript::registerType(registry);
+    SmoothRotationScript::registerType(registry);
+    SmoothRotationScript2::registerType(registry);
+    WeaponRotation::registerType(registry);
 }

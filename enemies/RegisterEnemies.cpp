@@ -18,9 +18,15 @@
 #include "enemies/HeliMissileBulletHandler.h"
 #include "enemies/HeliMissileLaunchScript.h"
 #include "enemies/IslandEnemySoldierAI.h"
+#include "enemies/JetF16.h"
 #include "enemies/MineCollisionScript.h"
 #include "enemies/NavmeshAgentScript.h"
+#include "enemies/OilTank.h"
+#include "enemies/RangeCheckScript.h"
+#include "enemies/ShipDestroy.h"
+#include "enemies/ShipsFiringScript.h"
 #include "enemies/SubmarineCollisionWithMines.h"
+#include "enemies/Vehicle.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
@@ -90,4 +96,10 @@ void registerEnemies(tw::TypeRegistry& registry) {
     EnmeyFiringScript::registerType(registry);
     EnemyMissileTrajectory::registerType(registry);
     DroneBlast::registerType(registry);
+    RangeCheckScript::registerType(registry);
+    ShipDestroy::registerType(registry);
+    ShipsFiringScript::registerType(registry);
+    JetF16::registerType(registry);
+    OilTank::registerType(registry);
+    Vehicle::registerType(registry);
 }

@@ -1,7 +1,10 @@
-# The operation "Deep patrol" won by its autoplay, headless, from a fresh settings file.
+# The operations played by their autoplays, headless from a fresh settings file: each passes when its
+# result line says "won".
 if(TARGET tidewatch)
-  add_test(NAME autoplay_operation_DeepPatrol
-           COMMAND ${CMAKE_CURRENT_LIST_DIR}/../../scripts/run-operation $<TARGET_FILE:tidewatch> DeepPatrol
-           WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-  set_tests_properties(autoplay_operation_DeepPatrol PROPERTIES TIMEOUT 300)
+  foreach(op DeepPatrol HarbourStrike StrikePost)
+    add_test(NAME autoplay_operation_${op}
+             COMMAND ${PROJECT_SOURCE_DIR}/tests/scripts/run-operation $<TARGET_FILE:tidewatch> ${op}
+             WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    set_tests_properties(autoplay_operation_${op} PROPERTIES TIMEOUT 300)
+  endforeach()
 endif()
