@@ -21,13 +21,18 @@ constexpr float kStickTilt = 0.7f;     // g of tilt at full stick
 constexpr float kStickDeadZone = 0.15f; // fraction of the stick's travel that counts as rest
 constexpr float kTiltRate = 8.0f;      // 1/s: how fast the stand-in tilt follows the keys
 
-// SDL's key names, lower case: "a", "space", "escape", "left", "f11", "left shift" ...
+// SDL's key names, lower case: "a", "space", "escape", "left", "f11", "left shift", "page up" ...
 std::string keyName(SDL_Keycode key) {
     if (key == SDLK_AC_BACK)
         return "escape"; // the device's back key reads as Escape
     std::string name = SDL_GetKeyName(key);
     for (char& c : name)
         c = char(std::tolower(static_cast<unsigned char>(c)));
+    // SDL runs these two together; the game reads them as two words like "left shift".
+    if (name == "pageup")
+        return "page up";
+    if (name == "pagedown")
+        return "page down";
     return name;
 }
 

@@ -363,11 +363,14 @@ TEST_F(MoverBulletTest, TheChaseHelicopterFallsToItsHundredthHitAndIsReportedOnc
     stepGameSeconds(1.0);
     EXPECT_EQ(count("heli"), 1) << "the hundredth hit";
     EXPECT_TRUE(h.transform().find("OnFire")->gameObject().activeSelf());
+    const int downAt = d.HP;
     for (int i = 0; i < 5; ++i) {
         bullet(h.transform().position() - glm::vec3(0, 0, 20));
         stepGameSeconds(0.1);
     }
     EXPECT_EQ(count("heli"), 1) << "hits on a falling helicopter report nothing more";
+    d.ApplyDamage();
+    EXPECT_EQ(d.HP, downAt) << "and take nothing more";
 }
 
 TEST_F(ProjectilesTest, TheBurstingProjectileEndsInAnEnemysTriggerVolumeOnly) {
