@@ -2,6 +2,8 @@
 
 #include "core/Timer.h"
 #include "enemies/BoatEnemyAIscript.h"
+#include "enemies/ChaseHeliSpawner.h"
+#include "enemies/CollisionScript.h"
 #include "enemies/DamageManagerHeli.h"
 #include "enemies/DroneBlast.h"
 #include "enemies/EnemyBackgroundSound.h"
@@ -9,8 +11,22 @@
 #include "enemies/EnemyFireSound.h"
 #include "enemies/EnemyMissileTrajectory.h"
 #include "enemies/EnmeyFiringScript.h"
+#include "enemies/Gorrila.h"
+#include "enemies/HeliAIScriptPoliceChase.h"
+#include "enemies/HeliBulletHandler.h"
+#include "enemies/HeliFiringScript.h"
+#include "enemies/HeliMissileBulletHandler.h"
+#include "enemies/HeliMissileLaunchScript.h"
 #include "enemies/IslandEnemySoldierAI.h"
+#include "enemies/JetF16.h"
+#include "enemies/MineCollisionScript.h"
 #include "enemies/NavmeshAgentScript.h"
+#include "enemies/OilTank.h"
+#include "enemies/RangeCheckScript.h"
+#include "enemies/ShipDestroy.h"
+#include "enemies/ShipsFiringScript.h"
+#include "enemies/SubmarineCollisionWithMines.h"
+#include "enemies/Vehicle.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
@@ -67,7 +83,23 @@ void registerEnemies(tw::TypeRegistry& registry) {
         .field("Target", &EnemyBackgroundSound::Target)
         .field("Player", &EnemyBackgroundSound::Player)
         .field("Enemies", &EnemyBackgroundSound::Enemies);
+    HeliAIScriptPoliceChase::registerType(registry);
+    HeliBulletHandler::registerType(registry);
+    ChaseHeliSpawner::registerType(registry);
+    HeliFiringScript::registerType(registry);
+    HeliMissileLaunchScript::registerType(registry);
+    HeliMissileBulletHandler::registerType(registry);
+    SubmarineCollisionWithMines::registerType(registry);
+    MineCollisionScript::registerType(registry);
+    registry.add<CollisionScript>("CollisionScript");
+    Gorrila::registerType(registry);
     EnmeyFiringScript::registerType(registry);
     EnemyMissileTrajectory::registerType(registry);
     DroneBlast::registerType(registry);
+    RangeCheckScript::registerType(registry);
+    ShipDestroy::registerType(registry);
+    ShipsFiringScript::registerType(registry);
+    JetF16::registerType(registry);
+    OilTank::registerType(registry);
+    Vehicle::registerType(registry);
 }

@@ -6,11 +6,14 @@
 #include "wildlife/Area.h"
 #include "wildlife/AreaManager.h"
 #include "wildlife/BirdController.h"
+#include "wildlife/BlackFishMovement.h"
 #include "wildlife/DeerAnimator.h"
 #include "wildlife/DeerMovementScript.h"
+#include "wildlife/FishMovementScript.h"
 #include "wildlife/LightningScript.h"
 #include "wildlife/LightningSound.h"
 #include "wildlife/PersonAreaManager.h"
+#include "wildlife/RandomFishesMovement.h"
 #include "wildlife/Way_Points.h"
 
 void registerWildlife(tw::TypeRegistry& registry) {
@@ -41,6 +44,9 @@ void registerWildlife(tw::TypeRegistry& registry) {
         .field("leftScratch", &AnimationHandler::leftScratch)
         .message("onHitRightEventComplete", &AnimationHandler::onHitRightEventComplete)
         .message("onHitLeftEventComplete", &AnimationHandler::onHitLeftEventComplete);
+    RandomFishesMovement::registerType(registry);
+    BlackFishMovement::registerType(registry);
+    FishMovementScript::registerType(registry);
     BirdController::registerType(registry);
     LightningScript::registerType(registry);
     LightningSound::registerType(registry);
