@@ -16,6 +16,8 @@
 namespace tw {
 namespace {
 
+constexpr float kStickDeadZone = 0.15f; // fraction of the stick's travel that counts as rest
+
 // SDL's key names, lower case: "a", "space", "escape", "left", "f11", "left shift" ...
 std::string keyName(SDL_Keycode key) {
     if (key == SDLK_AC_BACK)
@@ -314,12 +316,7 @@ void SdlDriver::handle(Engine& engine, const SDL_Event& e) {
 }
 
 void SdlDriver::updateTilt(Engine& engine, float dt) {
-    glm::vec2 stick{0.0f};
-    if (controller_) {
-        auto axis = [&](SDL_GameControllerAxis a) { return float(SDL_GameControllerGetAxis(controller_, a)) / 32767.0f; };
-        stick = {axis(SDL_CONTROLLER_AXIS_LEFTX), -axis(SDL_CONTROLLER_AXIS_LEFTY)}; // stick down is positive in SDL
-    }
-    tilt_.update(engine.input(), stick, dt);
+    tilt_.update(engine.input(), dt); // after updateController: the left stick is this frame's
 }
 
 bool SdlDriver::pumpEvents(Engine& engine) {
@@ -331,8 +328,8 @@ bool SdlDriver::pumpEvents(Engine& engine) {
 
 void SdlDriver::frame(Engine& engine, double dt) {
     applyScreenRequests(engine);
-    updateTilt(engine, float(dt));
     updateController(engine);
+    updateTilt(engine, float(dt));
     engine.frame(dt);
     RenderService& render = installRender(engine);
     gl_->drawScene(render, float(engine.time().time()), width_, height_);

@@ -17,7 +17,8 @@ float stickAxis(float v) {
 
 } // namespace
 
-void TiltInput::update(Input& in, glm::vec2 stick, float dt) {
+void TiltInput::update(Input& in, float dt) {
+    const glm::vec2 stick(in.deviceAxis("Horizontal"), in.deviceAxis("Vertical"));
     glm::vec2 target{0.0f};
     target.x = (in.key("right") ? kKeyTilt : 0.0f) - (in.key("left") ? kKeyTilt : 0.0f);
     target.y = (in.key("up") ? kKeyTilt : 0.0f) - (in.key("down") ? kKeyTilt : 0.0f);

@@ -9,8 +9,8 @@ namespace tw {
 class Input;
 
 /// The desktop's stand-in for tilting the device, so that a game reads one tilt whatever the machine:
-/// the arrow keys (right is +x, up is +y), a game controller's stick and the right-button mouse drag
-/// (MouseTilt) add up to the tilt asked for, held to kMaxTilt on each axis, and the reported tilt follows
+/// the arrow keys (right is +x, up is +y), a game controller's left stick (the input's device axes
+/// "Horizontal" and "Vertical") and the right-button mouse drag (MouseTilt) add up to the tilt asked for, held to kMaxTilt on each axis, and the reported tilt follows
 /// it smoothly, as a phone in the hand does. The reading keeps the length of one g (z takes the rest,
 /// pointing away from the screen as a phone lying face up reports it).
 ///
@@ -24,10 +24,9 @@ public:
     static constexpr float kMaxTilt = 0.9f;        // g, each axis, whatever is held together
     static constexpr float kRate = 8.0f;           // 1/s: how fast the reading follows what is asked
 
-    /// One frame of `dt` seconds. `stick` is the controller's stick, each axis -1..1 with +y pushed away
-    /// from the player (zero without a controller). Call once a frame, after the frame's input events and
-    /// before the engine's frame; writes the input's acceleration unless at rest.
-    void update(Input& in, glm::vec2 stick, float dt);
+    /// One frame of `dt` seconds. Call once a frame, after the frame's input events and before the
+    /// engine's frame; writes the input's acceleration unless at rest.
+    void update(Input& in, float dt);
 
     /// The tilt the stand-in last reported (g).
     const glm::vec3& tilt() const { return tilt_; }

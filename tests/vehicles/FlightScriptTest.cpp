@@ -180,26 +180,30 @@ TEST_F(FlightScriptTest, DesktopTiltSourcesSteerThroughTheOneTiltInput) {
         flight->vertical = flight->horizontal = flight->HorizontalRotation = 0;
         if (c.key)
             in.keyEvent(c.key, true);
+        in.setDeviceAxis("Horizontal", c.stick.x);
+        in.setDeviceAxis("Vertical", c.stick.y);
         if (c.drag != glm::vec2(0.0f)) {
             in.mouseMove({640, 360});
             in.mouseButtonEvent(MouseTilt::kButton, true, {640, 360});
-            desk.update(in, c.stick, 1.0f / 60.0f);
+            desk.update(in, 1.0f / 60.0f);
             step();
             in.mouseMove(glm::vec2(640, 360) + c.drag);
         }
         for (int i = 0; i < 150; ++i) {
-            desk.update(in, c.stick, 1.0f / 60.0f);
+            desk.update(in, 1.0f / 60.0f);
             step();
         }
         const float heading = flight->HorizontalRotation;
         for (int i = 0; i < 30; ++i) {
-            desk.update(in, c.stick, 1.0f / 60.0f);
+            desk.update(in, 1.0f / 60.0f);
             step();
         }
         EXPECT_FLOAT_EQ(flight->HorizontalRotation - heading, 30.0f * c.headingPerFrame);
         EXPECT_FLOAT_EQ(flight->horizontal, c.bank);
         EXPECT_FLOAT_EQ(flight->vertical, c.pitch);
         in.releaseAll();
+        in.setDeviceAxis("Horizontal", 0.0f);
+        in.setDeviceAxis("Vertical", 0.0f);
     }
 }
 

@@ -12,15 +12,16 @@ namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
 
-void frames(Input& in, TiltInput& tilt, glm::vec2 stick, int n) {
+void frames(Input& in, TiltInput& tilt, int n) {
     for (int i = 0; i < n; ++i) {
-        tilt.update(in, stick, kDt);
+        tilt.update(in, kDt);
         in.beginFrame(kDt);
     }
 }
 
-// Each desktop source asks for its tilt; together they add up, held to the largest tilt; the reading
-// settles there smoothly and keeps the length of one g.
+// Each desktop source (arrow keys, the left stick as the input's device axes, the right-button drag) asks
+// for its tilt; together they add up, held to the largest tilt; the reading settles there smoothly and
+// keeps the length of one g.
 TEST(TiltInputTest, KeysStickAndRightDragSettleOnTheTiltTheyAskFor) {
     struct Case {
         const char* name;
@@ -46,18 +47,20 @@ TEST(TiltInputTest, KeysStickAndRightDragSettleOnTheTiltTheyAskFor) {
         TiltInput tilt;
         for (const char* k : c.keys)
             in.keyEvent(k, true);
+        in.setDeviceAxis("Horizontal", c.stick.x);
+        in.setDeviceAxis("Vertical", c.stick.y);
         if (c.drag != glm::vec2(0.0f)) {
             in.mouseMove({600, 400});
             in.mouseButtonEvent(MouseTilt::kButton, true, {600, 400});
-            frames(in, tilt, c.stick, 1);
+            frames(in, tilt, 1);
             in.mouseMove(glm::vec2(600, 400) + c.drag);
         }
-        frames(in, tilt, c.stick, 1);
+        frames(in, tilt, 1);
         if (c.tilt != glm::vec2(0.0f)) {
             EXPECT_LT(std::abs(in.acceleration().x) + std::abs(in.acceleration().y), 0.5f * glm::length(c.tilt))
                 << "a phone in the hand tilts smoothly, not at once";
         }
-        frames(in, tilt, c.stick, 120);
+        frames(in, tilt, 120);
         EXPECT_NEAR(in.acceleration().x, c.tilt.x, 1e-3f);
         EXPECT_NEAR(in.acceleration().y, c.tilt.y, 1e-3f);
         EXPECT_NEAR(glm::length(in.acceleration()), 1.0f, 1e-4f);
@@ -70,17 +73,17 @@ TEST(TiltInputTest, AtRestItLeavesTheTiltToOtherSources) {
     Input in;
     TiltInput tilt;
     in.setAcceleration({0.3f, -0.2f, -0.93f}); // a script's tilt
-    frames(in, tilt, {0, 0}, 30);
+    frames(in, tilt, 30);
     EXPECT_EQ(in.acceleration(), glm::vec3(0.3f, -0.2f, -0.93f));
 
     in.keyEvent("right", true);
-    frames(in, tilt, {0, 0}, 60);
+    frames(in, tilt, 60);
     EXPECT_NEAR(in.acceleration().x, TiltInput::kKeyTilt, 1e-3f) << "a held key takes over";
     in.keyEvent("right", false);
-    frames(in, tilt, {0, 0}, 120);
+    frames(in, tilt, 120);
     EXPECT_EQ(in.acceleration(), glm::vec3(0, 0, -1)) << "let go, it settles exactly level";
     in.setAcceleration({-0.4f, 0.1f, -0.91f});
-    frames(in, tilt, {0, 0}, 10);
+    frames(in, tilt, 10);
     EXPECT_EQ(in.acceleration(), glm::vec3(-0.4f, 0.1f, -0.91f));
 }
 
