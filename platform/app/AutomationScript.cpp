@@ -148,7 +148,7 @@ public:
             c.y1 = number("Y");
             c.id = more() ? int(whole("BUTTON", 0, INT_MAX)) : 0;
             if (c.id > 2)
-                fail("BUTTON is 0 (left), 1 (middle) or 2 (right), got " + tokens_[next_ - 1].text);
+                fail("BUTTON is 0 (left), 1 (right) or 2 (middle), got " + tokens_[next_ - 1].text);
         } else if (name == "key") {
             c.kind = Command::Kind::Key;
             c.action = action("down or up", false);

@@ -39,6 +39,7 @@ int HeadlessDriver::run(Engine& engine, const RunOptions& options, const std::fu
             break;
         if (beforeFrame && !beforeFrame())
             break;
+        tilt_.update(engine.input(), float(options.frameDt));
         engine.frame(options.frameDt);
         // Immediate-mode GUI handles its clicks in this pass, so it runs headless too.
         engine.gui();

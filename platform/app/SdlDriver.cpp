@@ -16,10 +16,7 @@
 namespace tw {
 namespace {
 
-constexpr float kKeyTilt = 0.5f;       // g of tilt an arrow key gives
-constexpr float kStickTilt = 0.7f;     // g of tilt at full stick
 constexpr float kStickDeadZone = 0.15f; // fraction of the stick's travel that counts as rest
-constexpr float kTiltRate = 8.0f;      // 1/s: how fast the stand-in tilt follows the keys
 
 // SDL's key names, lower case: "a", "space", "escape", "left", "f11", "left shift", "page up" ...
 std::string keyName(SDL_Keycode key) {
@@ -324,29 +321,7 @@ void SdlDriver::handle(Engine& engine, const SDL_Event& e) {
 }
 
 void SdlDriver::updateTilt(Engine& engine, float dt) {
-    const Input& in = engine.input();
-    glm::vec2 target{0.0f};
-    target.x = (in.key("right") ? kKeyTilt : 0.0f) - (in.key("left") ? kKeyTilt : 0.0f);
-    target.y = (in.key("up") ? kKeyTilt : 0.0f) - (in.key("down") ? kKeyTilt : 0.0f);
-    if (controller_) {
-        auto axis = [&](SDL_GameControllerAxis a) {
-            float v = float(SDL_GameControllerGetAxis(controller_, a)) / 32767.0f;
-            return std::abs(v) < kStickDeadZone ? 0.0f : std::clamp(v, -1.0f, 1.0f);
-        };
-        target.x += axis(SDL_CONTROLLER_AXIS_LEFTX) * kStickTilt;
-        target.y -= axis(SDL_CONTROLLER_AXIS_LEFTY) * kStickTilt; // stick down is positive in SDL
-    }
-    target += mouseTilt_.update(in); // right button held: the mouse tilts the device
-    target = glm::clamp(target, glm::vec2(-0.9f), glm::vec2(0.9f));
-    // At rest with nothing held the tilt is left alone, so another source (a script) can set it.
-    if (target == glm::vec2(0.0f) && std::abs(tilt_.x) < 1e-3f && std::abs(tilt_.y) < 1e-3f)
-        return;
-    // A held phone tilts smoothly; follow the keys the same way.
-    float k = 1.0f - std::exp(-kTiltRate * dt);
-    tilt_.x += (target.x - tilt_.x) * k;
-    tilt_.y += (target.y - tilt_.y) * k;
-    tilt_.z = -std::sqrt(std::max(0.0f, 1.0f - tilt_.x * tilt_.x - tilt_.y * tilt_.y));
-    engine.input().setAcceleration(tilt_);
+    tilt_.update(engine.input(), dt); // after updateController: the left stick is this frame's
 }
 
 bool SdlDriver::pumpEvents(Engine& engine) {
@@ -358,8 +333,8 @@ bool SdlDriver::pumpEvents(Engine& engine) {
 
 void SdlDriver::frame(Engine& engine, double dt) {
     applyScreenRequests(engine);
-    updateTilt(engine, float(dt));
     updateController(engine);
+    updateTilt(engine, float(dt));
     engine.frame(dt);
     RenderService& render = installRender(engine);
     gl_->drawScene(render, float(engine.time().time()), width_, height_);

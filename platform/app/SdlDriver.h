@@ -8,7 +8,7 @@
 #include <glm/vec3.hpp>
 
 #include "platform/app/Driver.h"
-#include "platform/input/MouseTilt.h"
+#include "platform/input/TiltInput.h"
 #include "platform/render/sprites/Image.h"
 #include "platform/render/RenderStats.h"
 
@@ -25,9 +25,10 @@ class GlRenderer;
 /// --fullscreen for full screen) with an OpenGL 3.3 core context through libepoxy and vsync. Each frame it
 /// feeds SDL's input to the engine (mouse with the origin at the bottom-left in drawable pixels, keys by
 /// lower-case name, touch-screen fingers as fingers 1, 2 ... with the first also driving the primary
-/// button, arrow keys or a game controller's left stick as the device tilt), reports focus and minimising
-/// as application focus and pause, keeps engine.screen() at the drawable size, runs the engine's frame
-/// with the real frame time, draws every camera, runs and draws the GUI pass, and presents.
+/// button, arrow keys, a game controller's left stick or a right-button drag as the device tilt),
+/// reports focus and minimising as application focus and pause, keeps engine.screen() at the drawable
+/// size, runs the engine's frame with the real frame time, draws every camera, runs and draws the GUI
+/// pass, and presents.
 class SdlDriver : public Driver {
 public:
     explicit SdlDriver(bool vsync = true);
@@ -83,8 +84,7 @@ private:
     bool sdlStarted_ = false;
     std::map<int64_t, int> fingers_;           // SDL finger -> our finger id (1, 2, ...)
     int64_t primaryFinger_ = -1;               // the finger that drives the primary button
-    glm::vec3 tilt_{0.0f, 0.0f, -1.0f};
-    MouseTilt mouseTilt_;
+    TiltInput tilt_;                           // arrow keys, stick and right-button drag as the tilt
     long long framesRun_ = 0;
     uint64_t lastCounter_ = 0;
 };

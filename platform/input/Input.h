@@ -30,6 +30,7 @@ public:
     int touchCount() const { return int(touches_.size()); }
     const Touch& touch(int index) const;
     const std::vector<Touch>& touches() const { return touches_; }
+    /// Mouse buttons: 0 the primary (left), 1 the secondary (right), 2 the middle one.
     bool mouseButton(int button) const { return button >= 0 && button < 3 && held_[button]; }
     bool mouseButtonDown(int button) const { return button >= 0 && button < 3 && down_[button]; }
     bool mouseButtonUp(int button) const { return button >= 0 && button < 3 && up_[button]; }

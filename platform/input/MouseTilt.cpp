@@ -11,7 +11,9 @@ glm::vec2 MouseTilt::update(const Input& in) {
         held_ = false;
         return glm::vec2(0.0f);
     }
-    if (!held_ || in.mouseButtonDown(kButton)) {
+    // Anchored on the first frame the button is seen held: the drivers call this before the frame's input
+    // state is built, so the button's "down this frame" would still be set a frame later and re-anchor.
+    if (!held_) {
         held_ = true;
         anchor_ = in.mousePosition();
     }

@@ -16,7 +16,7 @@ public:
     static constexpr float kMaxTilt = 0.9f;           // g of tilt at or beyond kFullTiltPixels
 
     /// The tilt (x, y in units of g) the mouse asks for in this frame; zero while the button is up.
-    /// Call once per frame after the input's beginFrame().
+    /// Call once per frame.
     glm::vec2 update(const Input& in);
 
 private:

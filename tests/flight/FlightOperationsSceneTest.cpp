@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include <glm/geometric.hpp>
+
 #include "core/Constants.h"
 #include "core/GameController.h"
 #include "enemies/DroneBlast.h"
@@ -12,6 +14,7 @@
 #include "enemies/RegisterEnemies.h"
 #include "platform/anim/Animation.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Camera.h"
 #include "platform/render/RenderQueue.h"
 #include "platform/render/RenderService.h"
 #include "platform/render/gui/UISlider.h"
@@ -108,6 +111,36 @@ TEST_F(FlightOperationsSceneTest, BothLoadCleanlyWiredAndWithinTheFrameBudget) {
             EXPECT_EQ(line.find("[warning]"), std::string::npos) << line;
         }
     }
+}
+
+// The storm's flash is a real light: while it is on, the chase camera's view is lit by it (the drone and
+// the sea around it inside its reach); between beats it gives none.
+TEST_F(FlightOperationsSceneTest, TheStormFlashLightsTheDroneAndTheSeaAroundIt) {
+    load("DroneRun");
+    GameObject* flash = scene().findObjectOfType<LightningScript>()->EffectLight.get();
+    ASSERT_TRUE(flash);
+    auto flashLightsTheChaseView = [&] {
+        const glm::vec3 drone = scene().find("PlayerPlane")->transform().position();
+        for (const CameraView& v : RenderQueue::buildAll(RenderService::of(engine()))) {
+            if (!v.camera || v.camera->gameObject().tag() != "MainCamera")
+                continue;
+            for (const PointLightData& p : v.points)
+                if (glm::distance(p.position, flash->transform().position()) < 1e-3f)
+                    return glm::distance(p.position, drone) < 0.5f * p.range &&
+                           glm::distance(p.position, v.eye) < 0.5f * p.range && p.color.r + p.color.g + p.color.b > 3.0f;
+        }
+        return false;
+    };
+    EXPECT_FALSE(flash->activeSelf());
+    EXPECT_FALSE(flashLightsTheChaseView());
+    int frames = 0;
+    while (!flash->activeSelf() && frames++ < 90)
+        step();
+    ASSERT_TRUE(flash->activeSelf()) << "the first beat comes 1 s after the start";
+    EXPECT_TRUE(flashLightsTheChaseView());
+    stepSeconds(1.0);
+    EXPECT_FALSE(flash->activeSelf());
+    EXPECT_FALSE(flashLightsTheChaseView());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "core/Constants.h"
 #include "platform/core/MathUtil.h"
 #include "platform/input/Input.h"
+#include "platform/input/TiltInput.h"
 #include "platform/render/gui/UISlider.h"
 #include "support/GameFixture.h"
 #include "vehicles/FlightScript.h"
@@ -148,6 +149,62 @@ TEST_F(FlightScriptTest, PausedItHoldsItsPlaceWhileTheSteeringRunsOn) {
     Constants::isGamePaused = false;
     step();
     EXPECT_NEAR(glm::distance(plane->transform().position(), at), 0.5f, 1e-4f);
+}
+
+// On the desktop the arrow keys, a controller's stick and a right-button drag tilt the device through the
+// platform's one tilt input; each of them flies the aircraft as a tilted phone does.
+TEST_F(FlightScriptTest, DesktopTiltSourcesSteerThroughTheOneTiltInput) {
+    struct Case {
+        const char* name;
+        const char* key;      // held arrow key, or none
+        glm::vec2 stick;      // controller stick
+        glm::vec2 drag;       // pixels dragged with the right button
+        float headingPerFrame, bank, pitch;
+    };
+    const Case cases[] = {
+        {"right arrow turns right", "right", {0, 0}, {0, 0}, 1, 30, 0},
+        {"left arrow turns left", "left", {0, 0}, {0, 0}, -1, -30, 0},
+        {"up arrow noses over", "up", {0, 0}, {0, 0}, 0, 0, 30},
+        {"stick a third to the left", nullptr, {-0.35f, 0}, {0, 0}, -1, -30, 0},
+        {"stick pulled back", nullptr, {0, -1}, {0, 0}, 0, 0, -30},
+        {"right drag to the right", nullptr, {0, 0}, {120, 0}, 1, 30, 0},
+        {"nothing held: level flight", nullptr, {0, 0}, {0, 0}, 0, 0, 0},
+    };
+    takeOff();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Input& in = engine().input();
+        TiltInput desk;
+        tilt(0, 0);
+        step(120);
+        flight->vertical = flight->horizontal = flight->HorizontalRotation = 0;
+        if (c.key)
+            in.keyEvent(c.key, true);
+        in.setDeviceAxis("Horizontal", c.stick.x);
+        in.setDeviceAxis("Vertical", c.stick.y);
+        if (c.drag != glm::vec2(0.0f)) {
+            in.mouseMove({640, 360});
+            in.mouseButtonEvent(MouseTilt::kButton, true, {640, 360});
+            desk.update(in, 1.0f / 60.0f);
+            step();
+            in.mouseMove(glm::vec2(640, 360) + c.drag);
+        }
+        for (int i = 0; i < 150; ++i) {
+            desk.update(in, 1.0f / 60.0f);
+            step();
+        }
+        const float heading = flight->HorizontalRotation;
+        for (int i = 0; i < 30; ++i) {
+            desk.update(in, 1.0f / 60.0f);
+            step();
+        }
+        EXPECT_FLOAT_EQ(flight->HorizontalRotation - heading, 30.0f * c.headingPerFrame);
+        EXPECT_FLOAT_EQ(flight->horizontal, c.bank);
+        EXPECT_FLOAT_EQ(flight->vertical, c.pitch);
+        in.releaseAll();
+        in.setDeviceAxis("Horizontal", 0.0f);
+        in.setDeviceAxis("Vertical", 0.0f);
+    }
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 // the level's persons.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "core/Constants.h"
@@ -51,31 +54,29 @@ protected:
 TEST_F(StormTest, FlashesAtOneSecondAndEveryFifteenWithAShortFlicker) {
     engine().prefs().setInt(Constants::GAME_MUSIC, 1);
     makeStorm();
-    // Each frame of light noted with its time, and the on/off switches counted.
-    std::vector<double> lit;
-    int switches = 0;
+    // The times the light switched, in fine steps to see each hold of the flicker.
+    std::vector<double> switches;
     bool was = false;
-    const double dt = 1.0 / 240.0; // fine steps, to see each hold of the flicker
+    const double dt = 1.0 / 240.0;
     for (int i = 0; i < int(17.0 / dt); ++i) {
         step(1, dt);
         const bool on = flash->activeSelf();
-        if (on)
-            lit.push_back(engine().time().timeSinceLevelLoad());
-        switches += on != was;
+        if (on != was)
+            switches.push_back(engine().time().timeSinceLevelLoad());
         was = on;
     }
-    ASSERT_FALSE(lit.empty());
-    EXPECT_NEAR(lit.front(), 1.0, 0.01) << "the first flash comes 1 s after the start";
-    double second = 0;
-    for (double t : lit)
-        if (t > 10.0) {
-            second = t;
-            break;
+    ASSERT_EQ(switches.size(), 2u * 6) << "two beats, each on-off three times";
+    EXPECT_NEAR(switches[0], 1.0, dt + 1e-6) << "the first flash comes 1 s after the start";
+    EXPECT_NEAR(switches[6], 16.0, dt + 1e-6) << "the second 15 s later";
+    // Each hold lasts between 0.05 s and its step's bound: on 0.1, off 0.15, on 0.2, off 0.15, on 0.1.
+    const double bounds[] = {0.1, 0.15, 0.2, 0.15, 0.1};
+    for (int beat = 0; beat < 2; ++beat)
+        for (int hold = 0; hold < 5; ++hold) {
+            SCOPED_TRACE("beat " + std::to_string(beat) + ", hold " + std::to_string(hold));
+            const double held = switches[size_t(beat * 6 + hold + 1)] - switches[size_t(beat * 6 + hold)];
+            EXPECT_GE(held, 0.05 - 1e-6);
+            EXPECT_LE(held, bounds[hold] + dt + 1e-6);
         }
-    EXPECT_NEAR(second, 16.0, 0.01) << "the second 15 s later";
-    EXPECT_EQ(switches, 2 * 6) << "two beats, each on-off three times";
-    for (double t : lit)
-        EXPECT_TRUE((t >= 1.0 && t < 1.0 + 0.7) || (t >= 16.0 && t < 16.0 + 0.7)) << "lit at " << t;
     EXPECT_EQ(mixer().startedCount("thunder"), 2) << "a thunder clap with each beat";
     EXPECT_EQ(mixer().startedCount("waves_ambient"), 1) << "the rain plays with music on";
 }
