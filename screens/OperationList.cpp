@@ -3,6 +3,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/DataError.h"
+#include "platform/core/JsonParse.h"
 #include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneManager.h"
@@ -17,16 +19,16 @@ void problem(const std::string& file, const std::string& pointer, const std::str
 
 std::vector<OperationEntry> OperationList::load(const std::string& file, const tw::SceneManager& scenes) {
     std::vector<OperationEntry> entries;
-    std::ifstream in(file);
-    if (!in) {
+    if (std::ifstream probe(file); !probe) {
         problem(file, "", "cannot be read; no operations are offered");
         return entries;
     }
     nlohmann::json doc;
     try {
-        doc = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        problem(file, "", "not valid JSON at byte " + std::to_string(e.byte) + "; no operations are offered");
+        // Every fault of the text (syntax, a number past the double range, deep nesting) lands here.
+        doc = tw::readJsonFile(file);
+    } catch (const tw::DataError& e) {
+        tw::Log::warning(std::string(e.what()) + "; no operations are offered");
         return entries;
     }
     if (!doc.is_array()) {

@@ -1,6 +1,7 @@
 #include "screens/OperationsScreen.h"
 
 #include "ads/AdsManagerWrapper.h"
+#include "platform/core/ContentName.h"
 #include "platform/core/Log.h"
 #include "platform/render/text/TextMesh.h"
 #include "platform/scene/AssetCatalog.h"
@@ -48,8 +49,14 @@ std::string OperationsScreen::resultLine(const tw::Prefs& prefs, const std::stri
 
 void OperationsScreen::start() {
     engine().time().setTimeScale(1.0f);
-    const std::string file = !ListFile.empty() && ListFile.front() == '/' ? ListFile : engine().contentDir() + "/" + ListFile;
-    entries = OperationList::load(file, engine().scenes());
+    entries.clear();
+    if (!listPathOverride.empty())
+        entries = OperationList::load(listPathOverride, engine().scenes());
+    else if (tw::isConfinedName(ListFile))
+        entries = OperationList::load(engine().contentDir() + "/" + ListFile, engine().scenes());
+    else
+        tw::Log::warning("Operations: the list file \"" + ListFile +
+                         "\" is outside the content folder; no operations are offered");
     current = 0;
     menu::setActive(LoadingView, false);
     show();

@@ -23,8 +23,10 @@ class TypeRegistry;
 
 class OperationsScreen : public tw::Behaviour {
 public:
-    /// Relative to the content folder, or an absolute path.
+    /// Relative to the content folder, and inside it: a name that climbs out ("../") offers no operations.
     std::string ListFile = "config/operations.json";
+    /// Any file to read the list from instead of ListFile (tools and tests; not a scene field).
+    std::string listPathOverride;
     tw::ObjectRef Card;
     tw::ObjectRef Picture;
     tw::ObjectRef Title;

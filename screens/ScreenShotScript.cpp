@@ -21,8 +21,7 @@ void ScreenShotScript::update() {
     if (!engine().input().mouseButtonDown(kRightButton))
         return;
     tw::Prefs& prefs = engine().prefs();
-    const int n = prefs.getInt(filename, 0) + 1;
-    prefs.setInt(filename, n);
+    const int n = prefs.addInt(filename, 1); // a stored count at the top of the range stays there
     const std::string path = folderPath + std::to_string(n) + ".png";
     if (!tw::captureScreenshot(engine(), path))
         tw::Log::info("Screenshot " + path + " could not be asked for");

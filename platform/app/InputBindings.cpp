@@ -1,13 +1,13 @@
 #include "platform/app/InputBindings.h"
 
 #include <cmath>
-#include <fstream>
 #include <glm/geometric.hpp>
 #include <memory>
 #include <nlohmann/json.hpp>
 
 #include "platform/app/AutomationTarget.h"
 #include "platform/core/DataError.h"
+#include "platform/core/JsonParse.h"
 #include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Physics.h"
@@ -47,15 +47,9 @@ const nlohmann::json& array(const JsonReader& r, const nlohmann::json& doc, cons
 
 InputBindingSet InputBindingSet::load(const std::string& file) {
     JsonReader r(file);
-    std::ifstream in(file);
-    if (!in)
-        r.fail("", "cannot be read");
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        r.fail("", "not valid JSON at byte " + std::to_string(e.byte));
-    }
+    // The shared reader turns every fault (syntax, a number past the double range, deep nesting) into a
+    // DataError naming the file and the place.
+    const nlohmann::json doc = readJsonFile(file);
     r.object(doc, "", {"comment", "taps", "holds", "mouseTaps", "clicks", "pinch", "look"});
     InputBindingSet set;
     const nlohmann::json& taps = array(r, doc, "taps");

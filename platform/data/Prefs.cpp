@@ -322,7 +322,8 @@ std::string Prefs::write() {
             std::from_chars(buf, end, d);
             doc[key] = d;
         } else {
-            std::visit([&doc, &key](const auto& v) { doc[key] = v; }, value);
+            const std::string& name = key; // clang 14 cannot capture a structured binding
+            std::visit([&doc, &name](const auto& v) { doc[name] = v; }, value);
         }
     }
     // Floats are written with a decimal point (3.0), so they read back as floats, not whole numbers.

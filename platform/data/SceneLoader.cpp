@@ -242,10 +242,13 @@ public:
     void asset(const char* kind, const std::string& name) override {
         if (!engine_.assets().check(kind, name))
             throw ValueError(std::string("unknown ") + kind + " \"" + name + "\"");
-        // A prefab named by a field is spawned only at run time; building it now finds its faults at load
-        // (a DataError naming the prefab's own file). One being built further up refers to itself: fine.
+        // A prefab named by a field is spawned only at run time and a material is read at first draw; reading
+        // them now finds their faults at load (a DataError naming their own file). A prefab being built
+        // further up refers to itself: fine.
         if (std::string_view(kind) == "prefab" && !engine_.prefabs().building(name))
             engine_.prefabs().get(name);
+        else
+            engine_.assets().validate(kind, name);
     }
     Component* component(GameObject* o, const std::string& typeName) override {
         return o ? o->getComponent(typeName) : nullptr;

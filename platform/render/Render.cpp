@@ -122,6 +122,7 @@ RenderService& installRender(Engine& engine) {
     AssetCatalog& assets = engine.assets();
     assets.registerKind("mesh", [r](const std::string& name) { return r->meshes().contains(name); });
     assets.registerKind("material", [r](const std::string& name) { return r->materials().exists(name); });
+    assets.registerValidator("material", [r](const std::string& name) { r->materials().check(name); });
     assets.registerKind("sprite", [r](const std::string& name) { return r->textures().exists(name); });
     assets.registerKind("texture", [r](const std::string& name) { return r->textures().exists(name); });
     return render;

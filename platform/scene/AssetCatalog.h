@@ -18,8 +18,18 @@ public:
     }
     bool knowsKind(const std::string& kind) const { return kinds_.count(kind) > 0; }
 
+    /// Reads an asset of this kind now, so the loader finds a bad recipe when the scene loads instead of
+    /// at first use; throws DataError naming the recipe's own file.
+    using Validate = std::function<void(const std::string& name)>;
+    void registerValidator(const std::string& kind, Validate validate) { validators_[kind] = std::move(validate); }
+    void validate(const std::string& kind, const std::string& name) const {
+        if (auto it = validators_.find(kind); it != validators_.end())
+            it->second(name);
+    }
+
 private:
     std::map<std::string, Exists> kinds_;
+    std::map<std::string, Validate> validators_;
 };
 
 } // namespace tw

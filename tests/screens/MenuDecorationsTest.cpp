@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <optional>
 
 #include "platform/anim/Animation.h"
@@ -146,6 +147,13 @@ TEST_F(MenuDecorationsTest, TheRightMouseButtonCountsScreenshotsUnderTheDataFold
         step();
         EXPECT_EQ(engine().prefs().getInt(shots.counterKey(), -1), press);
     }
+    // A count stored at the top of the range stays there instead of wrapping to a negative number.
+    engine().prefs().setInt(shots.counterKey(), std::numeric_limits<int>::max());
+    engine().input().mouseButtonEvent(1, true, {640, 360});
+    step();
+    engine().input().mouseButtonEvent(1, false, {640, 360});
+    step();
+    EXPECT_EQ(engine().prefs().getInt(shots.counterKey(), -1), std::numeric_limits<int>::max());
 }
 
 TEST_F(MenuDecorationsTest, TheLoadingScreenAsksForSixtyFramesUnlessThePlayerChoseARate) {

@@ -30,7 +30,7 @@ protected:
     /// The Operations scene, its list read from `file` (a fixture) instead of the game's.
     void openWithList(const std::string& file) {
         open("Operations");
-        screen().ListFile = file;
+        screen().listPathOverride = file;
         screen().start();
     }
 };
@@ -46,8 +46,9 @@ TEST_F(OperationsScreenTest, TheListKeepsWellFormedEntriesWhoseSceneIsBuiltAndNa
          {"Operations", "showcase"},
          {"mixed.json:/1/scene: \"NoSuchOperation\" is not in the build list", "mixed.json:/2/title: expected a string",
           "mixed.json:/3: expected an object, got string"}},
-        {"empty.json", {}, {"empty.json: not valid JSON at byte"}},
-        {"damaged.json", {}, {"damaged.json: not valid JSON at byte"}},
+        {"empty.json", {}, {"empty.json:1: not valid JSON"}},
+        {"damaged.json", {}, {"damaged.json:1: not valid JSON"}},
+        {"overflow.json", {}, {"overflow.json:/0/best: number too large"}},
         {"object.json", {}, {"object.json: expected an array of operations, got object"}},
         {"missing.json", {}, {"missing.json: cannot be read"}},
     };
@@ -108,6 +109,17 @@ TEST_F(OperationsScreenTest, AMissingPictureShowsThePlaceholderWithOneLogLine) {
     EXPECT_EQ(screen().shownScene(), "showcase");
     EXPECT_EQ(scene().findAny("Picture")->getComponent<SpriteRenderer>()->sprite.name, "op_placeholder");
     EXPECT_EQ(log.count("no sprite recipe \"no_such_picture\""), 1);
+}
+
+// The list named by the scene is a content name: one that climbs out of content/ is not read, though the
+// file it points at exists and is well formed.
+TEST_F(OperationsScreenTest, AListFileOutsideTheContentFolderOffersNothing) {
+    LogCapture log;
+    open("Operations");
+    screen().ListFile = "../tests/fixtures/screens/operations/mixed.json";
+    screen().start();
+    EXPECT_EQ(screen().count(), 0);
+    EXPECT_TRUE(log.contains("is outside the content folder"));
 }
 
 TEST_F(OperationsScreenTest, WithNoOperationsTheCardIsHiddenAndBackStillLeadsHome) {

@@ -76,6 +76,13 @@ Material MaterialLibrary::parse(const nlohmann::json& recipe, const std::string&
     return m;
 }
 
+void MaterialLibrary::check(const std::string& name) {
+    if (materials_.count(name.empty() ? "default" : name) || !exists(name))
+        return;
+    const std::string file = folder_ + "/" + name + ".json";
+    add(parse(readJsonFile(file), name, file));
+}
+
 const Material& MaterialLibrary::get(const std::string& name) {
     auto it = materials_.find(name.empty() ? "default" : name);
     if (it != materials_.end())

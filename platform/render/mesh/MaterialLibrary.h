@@ -28,6 +28,9 @@ public:
     bool exists(const std::string& name) const;
     /// The material, loading its recipe on first use; the stand-in (one warning) for an unknown name.
     const Material& get(const std::string& name);
+    /// Loads the recipe of `name` now if it is not loaded; throws DataError naming its file and pointer
+    /// for a bad one (the scene loader checks every material a scene names this way).
+    void check(const std::string& name);
     /// Parses a recipe; throws DataError naming `file` and the pointer.
     static Material parse(const nlohmann::json& recipe, const std::string& name, const std::string& file);
     /// Adds or replaces a material (tests, tools); returns the stored one.

@@ -37,7 +37,8 @@ TEST_F(InputBindingsTest, ABadFileNamesTheFileAndThePlace) {
                           Case{"{\"mouseTaps\": [{\"button\": 7, \"targets\": [\"A\"]}]}", "bindings.json:/mouseTaps/0/button"},
                           Case{"{\"taps\": 3}", "bindings.json:/taps"},
                           Case{"{\"tapz\": []}", "bindings.json"},
-                          Case{"{\"taps\": [", "bindings.json"}}) {
+                          Case{"{\"taps\": [", "bindings.json"},
+                          Case{"{\"taps\": [{\"keys\": [\"a\"], \"targets\": [1e309]}]}", "bindings.json:/taps/0/targets/0"}}) {
         SCOPED_TRACE(c.text);
         try {
             InputBindingSet::load(write(c.text));

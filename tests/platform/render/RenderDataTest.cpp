@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -102,6 +104,24 @@ TEST_F(SceneContentTest, UnknownAssetNamesAreRejectedWhereTheyStand) {
         EXPECT_NE(engine().scenes().lastError().find(path + ":" + c.pointer), std::string::npos)
             << engine().scenes().lastError();
     }
+}
+
+// A material recipe is read when a scene naming it loads, not at its first draw, and its fault names its file.
+TEST_F(SceneContentTest, MaterialsAreCheckedWhenTheSceneLoads) {
+    const std::string folder = tempDir() + "/materials";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "/rust.json") << R"({"color": "#8a4b2a", "specular": 1e309})";
+    std::ofstream(folder + "/tin.json") << R"({"color": "#c0c0c0"})";
+    render().materials().setFolder(folder);
+    const char* scene = R"({"objects": [{"name": "A", "components": [{"type": "MeshRenderer", "mesh": "capsule",
+                                         "material": "%s"}]}]})";
+    char text[512];
+    std::snprintf(text, sizeof text, scene, "rust");
+    EXPECT_FALSE(engine().scenes().loadSceneFileNow(writeScene(text), "bad"));
+    EXPECT_NE(engine().scenes().lastError().find(folder + "/rust.json:/specular: number too large"), std::string::npos)
+        << engine().scenes().lastError();
+    std::snprintf(text, sizeof text, scene, "tin");
+    EXPECT_TRUE(engine().scenes().loadSceneFileNow(writeScene(text), "good")) << engine().scenes().lastError();
 }
 
 // Names in data reach files inside the content folder only: "../" never climbs out of it.
