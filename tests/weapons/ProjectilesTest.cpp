@@ -198,15 +198,33 @@ TEST_F(ProjectilesTest, AMissileSinksWhatItsTagNamesAndNothingElse) {
     }
 }
 
-TEST_F(ProjectilesTest, AVesselWithoutAFollowerExplodesButIsNotRemoved) {
-    vessel("Yacht", /*follower=*/false);
+TEST_F(ProjectilesTest, AVesselWithoutAFollowerIsRemovedWholeFromItsRoot) {
+    vessel("Heli", /*follower=*/false);
     spawn("Missile", kSky);
-    tw::LogCapture log;
     EXPECT_TRUE(stepWhileAlive("Missile", 1.0));
-    EXPECT_TRUE(log.contains("Way_Points"));
     EXPECT_EQ(journal, (std::vector<std::string>{"object", "Play_Blast_Sound"}));
     EXPECT_EQ(countNamed("Blast"), 1);
-    EXPECT_NE(findNamed("Vessel"), nullptr);
+    EXPECT_EQ(findNamed("Vessel"), nullptr) << "the root above the struck hull goes, not the hull alone";
+}
+
+TEST_F(ProjectilesTest, HitCountedTargetsTakeOneHitPerMissileAndGoOnTheirDestroyingHit) {
+    struct Case {
+        const char* type;
+        int hitsToDestroy;
+    } cases[] = {{"JetF16", 3}, {"OilTank", 3}, {"Vehicle", 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        journal.clear();
+        tw::GameObject& v = vessel("Untagged", /*follower=*/false);
+        v.addComponent(c.type);
+        for (int hit = 1; hit <= c.hitsToDestroy; ++hit) {
+            spawn("Missile", kSky);
+            ASSERT_TRUE(stepWhileAlive("Missile", 1.0)) << "a missile bursts on every hit, hit " << hit;
+            EXPECT_EQ(count("object"), hit == c.hitsToDestroy ? 1 : 0) << "hit " << hit;
+            EXPECT_EQ(findNamed("Vessel") == nullptr, hit == c.hitsToDestroy) << "hit " << hit;
+        }
+        EXPECT_EQ(count("Play_Blast_Sound"), 1);
+    }
 }
 
 class MoverBulletTest : public ProjectilesTest {
@@ -328,6 +346,28 @@ TEST_F(MoverBulletTest, AHelicopterGoesDownOnceWhenItsHitPointsRunOut) {
     EXPECT_EQ(bare.HP, 0);
     EXPECT_EQ(count("heli"), 1) << "without an Effect template nothing happens";
     EXPECT_TRUE(bare.gameObject().getComponent<tw::CharacterController>()->enabled());
+}
+
+TEST_F(MoverBulletTest, TheChaseHelicopterFallsToItsHundredthHitAndIsReportedOnce) {
+    // The game's helicopter, hovering (it has no target), struck on its hull by the machine gun's bullet.
+    tw::GameObject& h = spawn("ChaseHeli", kSky + glm::vec3(0, 0, 60));
+    DamageManagerHeli& d = *h.getComponent<DamageManagerHeli>();
+    step();
+    bullet();
+    stepGameSeconds(2.5);
+    EXPECT_EQ(d.HP, 99) << "one bullet, one hit";
+    for (int i = 0; i < 98; ++i)
+        d.ApplyDamage();
+    EXPECT_EQ(count("heli"), 0);
+    bullet();
+    stepGameSeconds(1.0);
+    EXPECT_EQ(count("heli"), 1) << "the hundredth hit";
+    EXPECT_TRUE(h.transform().find("OnFire")->gameObject().activeSelf());
+    for (int i = 0; i < 5; ++i) {
+        bullet(h.transform().position() - glm::vec3(0, 0, 20));
+        stepGameSeconds(0.1);
+    }
+    EXPECT_EQ(count("heli"), 1) << "hits on a falling helicopter report nothing more";
 }
 
 TEST_F(ProjectilesTest, TheBurstingProjectileEndsInAnEnemysTriggerVolumeOnly) {

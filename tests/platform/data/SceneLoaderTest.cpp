@@ -10,6 +10,15 @@
 #include "support/Recorder.h"
 
 namespace tw::test {
+enum class LinkMode { Off, On };
+} // namespace tw::test
+
+template <>
+struct tw::EnumNames<tw::test::LinkMode> {
+    static constexpr std::array<const char*, 2> names{"Off", "On"};
+};
+
+namespace tw::test {
 namespace {
 
 class Linker : public Behaviour {
@@ -17,7 +26,10 @@ public:
     ObjectRef target;
     std::vector<ObjectRef> list;
     int value = 0;
+    std::uint8_t small = 0;
+    LinkMode mode = LinkMode::Off;
     glm::vec3 offset{0.0f};
+    PrefabRef spawn; // instantiated only at run time
 };
 
 class SceneLoaderTest : public EngineFixture {
@@ -30,7 +42,10 @@ protected:
             .field("target", &Linker::target)
             .field("list", &Linker::list)
             .field("value", &Linker::value)
-            .field("offset", &Linker::offset);
+            .field("small", &Linker::small)
+            .field("mode", &Linker::mode)
+            .field("offset", &Linker::offset)
+            .field("spawn", &Linker::spawn);
         engine().prefabs().setFolder(testData("fixtures/loader/prefabs"));
         engine().scenes().setBuildList({{"one.json", {"One", "OneAlias"}}, {"two.json", {"Two"}}, {"broken.json", {"Broken"}}},
                                        testData("fixtures/loader/scenes"));
@@ -96,9 +111,20 @@ TEST_F(SceneLoaderTest, AFailedLoadKeepsTheCurrentScene) {
     EXPECT_TRUE(log.contains("broken.json:/objects/1/components/0/value: expected a whole number, got \"fast\""));
 }
 
+// A scene of `levels` objects, each the only child of the one before; `innermost` is the last one's child.
+std::string chain(int levels, const std::string& innermost = "") {
+    std::string s = R"({"objects": [)";
+    for (int i = 0; i < levels; ++i)
+        s += R"({"name": "L", "children": [)";
+    s += innermost;
+    for (int i = 0; i < levels; ++i)
+        s += "]}";
+    return s + "]}";
+}
+
 TEST_F(SceneLoaderTest, ErrorsNameTheFileAndPointer) {
     struct Case {
-        const char* json;
+        std::string json;
         const char* where;
         const char* problem;
     };
@@ -119,6 +145,23 @@ TEST_F(SceneLoaderTest, ErrorsNameTheFileAndPointer) {
          "expected [x, y, z]"},
         {R"({"objects": [{"name": "A", "colour": 1}]})", "/objects/0/colour", "unknown key"},
         {R"({"objects": [{"name": "A"},]})", "bad.json:1", "not valid JSON"},
+        // Whole numbers that the member cannot hold, and enum values without a name, are errors, not wraps.
+        {R"({"objects": [{"name": "A", "components": [{"type": "Linker", "value": 3000000000}]}]})",
+         "/objects/0/components/0/value", "a whole number from -2147483648 to 2147483647"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Linker", "small": -1}]}]})",
+         "/objects/0/components/0/small", "a whole number from 0 to 255"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Linker", "value": 1.5}]}]})",
+         "/objects/0/components/0/value", "expected a whole number"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Linker", "mode": 2}]}]})",
+         "/objects/0/components/0/mode", "one of \"Off\" \"On\" (or 0 to 1)"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Linker", "mode": "Sideways"}]}]})",
+         "/objects/0/components/0/mode", "one of \"Off\" \"On\""},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Linker", "value": 1e309}]}]})",
+         "bad.json:/objects/0/components/0/value", "number too large"},
+        {chain(10000), "bad.json:/objects/0/children/0/children/0", "nested deeper than 100 levels"},
+        {chain(SceneLoader::kMaxObjectDepth + 1), "/children/0", "objects nested deeper than 40 levels"},
+        {chain(SceneLoader::kMaxObjectDepth - 2, R"({"prefab": "Soldier"})"), "/children/0/prefab",
+         "prefab \"Soldier\" placed here nests objects deeper than 40 levels"},
     };
     for (const Case& c : cases) {
         std::string e = errorOf(c.json);
@@ -126,6 +169,18 @@ TEST_F(SceneLoaderTest, ErrorsNameTheFileAndPointer) {
         EXPECT_NE(e.find(c.problem), std::string::npos) << c.json << "\n -> " << e;
         EXPECT_NE(e.find("bad.json"), std::string::npos) << e;
     }
+}
+
+// A prefab reached only through a field is built when the scene loads, and its fault names its own file.
+TEST_F(SceneLoaderTest, PrefabsAFieldReachesAreCheckedAtLoadInTheirOwnFile) {
+    for (const char* field : {R"("target": {"prefab": "BadValue"})", R"("spawn": "BadValue")"}) {
+        std::string e = errorOf(std::string(R"({"objects": [{"name": "A", "components": [{"type": "Linker", )") +
+                                field + "}]}]}");
+        EXPECT_NE(e.find("BadValue.json:/components/0/value: expected a whole number"), std::string::npos) << e;
+        EXPECT_EQ(e.find("bad.json"), std::string::npos) << e;
+    }
+    EXPECT_EQ(errorOf(chain(SceneLoader::kMaxObjectDepth - 3, R"({"prefab": "Soldier"})")), "")
+        << "a prefab that just fits under the depth limit";
 }
 
 TEST_F(SceneLoaderTest, APrefabThatContainsItselfIsAnError) {
