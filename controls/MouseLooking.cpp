@@ -49,7 +49,9 @@ void MouseLooking::update() {
     const tw::Prefs& prefs = engine().prefs();
     const float factor = GameSettings::storedLookSensitivity(prefs);
     const float pitchSign = GameSettings::storedInvertY(prefs) ? -1.0f : 1.0f;
-    const float turnDt = GameSettings::storedSteadyAim(prefs) ? kSteadyFrameSeconds : dt;
+    // Steady aim keeps the time scale in the turn, so a halted game (scale 0) still holds the view still and
+    // the slow-motion kill view turns as slowly as without it.
+    const float turnDt = GameSettings::storedSteadyAim(prefs) ? kSteadyFrameSeconds * clock.timeScale() : dt;
     const bool leftHanded = GameSettings::storedLeftHandedHud(prefs);
     const tw::Input& input = engine().input();
     if (input.touchCount() > 0) {

@@ -6,8 +6,9 @@
 // in which fingers touch only the right quarter (the fire control) the view does not move at all.
 // Yaw is limited to minimumX..maximumX, pitch to minimumY..maximumY degrees.
 // The player's settings (GameSettings) scale the sensitivity, invert the pitch, fix the frame time of the
-// turn at 1/60 s ("steady aim": the same turn per pixel at any frame rate; the sway is unchanged) and, with
-// the left-handed HUD, make the left quarter the one that never turns the view.
+// turn at 1/60 s of game time ("steady aim": the same turn per pixel at any frame rate, still nothing while
+// the game is halted; the sway is unchanged) and, with the left-handed HUD, make the left quarter the one
+// that never turns the view.
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/scene/Component.h"

@@ -14,6 +14,7 @@
 #include "screens/LeftHandedHud.h"
 #include "screens/LevelCompleteLayerScript.h"
 #include "screens/LevelsBackgroundSmoothMovement.h"
+#include "screens/LinkFailureNote.h"
 #include "screens/LoadingScript.h"
 #include "screens/MainMenu.h"
 #include "screens/MainMenuScript.h"
@@ -49,6 +50,7 @@ void registerScreens(tw::TypeRegistry& registry) {
     SettingsPanel::registerType(registry);
     SettingsStep::registerType(registry);
     GameOverReason::registerType(registry);
+    LinkFailureNote::registerType(registry);
     // Menu dressing and app-wide helpers.
     LevelsBackgroundSmoothMovement::registerType(registry);
     MainMenuVehicles::registerType(registry);

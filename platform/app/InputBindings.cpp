@@ -11,6 +11,7 @@
 #include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/gui/UISlider.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Engine.h"
 
@@ -19,6 +20,7 @@ namespace {
 
 constexpr int kPinchFingers = InputBindings::kFirstFinger + 50; // two ids from here
 constexpr int kLookFinger = InputBindings::kFirstFinger + 60;
+constexpr int kSlideFingers = InputBindings::kFirstFinger + 70; // one id per slide from here
 constexpr float kStickRest = 0.05f; // stick travel below which the look finger lifts
 
 std::vector<std::string> strings(const JsonReader& r, const nlohmann::json& object, const std::string& pointer,
@@ -50,7 +52,7 @@ InputBindingSet InputBindingSet::load(const std::string& file) {
     // The shared reader turns every fault (syntax, a number past the double range, deep nesting) into a
     // DataError naming the file and the place.
     const nlohmann::json doc = readJsonFile(file);
-    r.object(doc, "", {"comment", "taps", "holds", "mouseTaps", "clicks", "pinch", "look"});
+    r.object(doc, "", {"comment", "taps", "holds", "mouseTaps", "clicks", "slides", "pinch", "look"});
     InputBindingSet set;
     const nlohmann::json& taps = array(r, doc, "taps");
     for (size_t i = 0; i < taps.size(); ++i) {
@@ -78,6 +80,16 @@ InputBindingSet InputBindingSet::load(const std::string& file) {
         r.object(clicks[i], p, {"button", "targets"});
         set.clicks.push_back({r.integer(clicks[i], p, "button", 0, 0, 2), strings(r, clicks[i], p, "targets")});
     }
+    const nlohmann::json& slides = array(r, doc, "slides");
+    for (size_t i = 0; i < slides.size(); ++i) {
+        const std::string p = childPointer(childPointer("", "slides"), i);
+        r.object(slides[i], p, {"axis", "target", "pixelsPerSecond"});
+        InputBindingSet::Slide slide;
+        slide.axis = r.string(r.required(slides[i], p, "axis"), childPointer(p, "axis"));
+        slide.target = r.string(r.required(slides[i], p, "target"), childPointer(p, "target"));
+        slide.pixelsPerSecond = r.number(slides[i], p, "pixelsPerSecond", slide.pixelsPerSecond, 1.0f, 10000.0f);
+        set.slides.push_back(std::move(slide));
+    }
     if (auto it = doc.find("pinch"); it != doc.end()) {
         const std::string p = childPointer("", "pinch");
         r.object(*it, p, {"pixels", "frames"});
@@ -97,6 +109,7 @@ InputBindingSet InputBindingSet::load(const std::string& file) {
 InputBindings::InputBindings(Engine& engine, InputBindingSet set) : engine_(&engine), set_(std::move(set)) {
     holds_.resize(set_.holds.size());
     clicks_.resize(set_.clicks.size());
+    slides_.resize(set_.slides.size());
 }
 
 InputBindings& InputBindings::install(Engine& engine, InputBindingSet set) {
@@ -221,6 +234,44 @@ void InputBindings::runClicks() {
     }
 }
 
+void InputBindings::runSlides() {
+    Input& input = engine_->input();
+    const float height = float(engine_->screen().height);
+    for (size_t i = 0; i < set_.slides.size(); ++i) {
+        const InputBindingSet::Slide& slide = set_.slides[i];
+        SlideState& st = slides_[i];
+        const int id = kSlideFingers + int(i);
+        const float v = input.axis(slide.axis);
+        if (std::abs(v) <= kStickRest) {
+            if (st.down) {
+                input.fingerEvent(id, TouchPhase::Ended, st.point);
+                st.down = false;
+            }
+            continue;
+        }
+        if (st.down) {
+            st.point += st.direction * v * slide.pixelsPerSecond * engine_->time().unscaledDeltaTime();
+            input.fingerEvent(id, TouchPhase::Moved, st.point);
+            continue;
+        }
+        GameObject* o = findAutomationTarget(engine_->scene(), slide.target, false);
+        UISlider* slider = o ? o->getComponent<UISlider>() : nullptr;
+        if (!slider || !slider->interactable || !slider->isActiveAndEnabled())
+            continue; // no throttle on this screen (or not yet): the axis does what else reads it
+        // The handle's centre, from GUI pixels (top-left origin) to screen pixels (bottom-left).
+        const Rect h = slider->handleRect();
+        st.point = {h.x + h.width * 0.5f, height - (h.y + h.height * 0.5f)};
+        switch (slider->direction) {
+        case SliderDirection::LeftToRight: st.direction = {1.0f, 0.0f}; break;
+        case SliderDirection::RightToLeft: st.direction = {-1.0f, 0.0f}; break;
+        case SliderDirection::BottomToTop: st.direction = {0.0f, 1.0f}; break;
+        case SliderDirection::TopToBottom: st.direction = {0.0f, -1.0f}; break;
+        }
+        input.fingerEvent(id, TouchPhase::Began, st.point);
+        st.down = true;
+    }
+}
+
 void InputBindings::runPinch() {
     Input& input = engine_->input();
     const float w = float(engine_->screen().width), h = float(engine_->screen().height);
@@ -298,6 +349,7 @@ void InputBindings::frameEnd() {
     runClicks();
     runTaps();
     runHolds();
+    runSlides();
     runPinch();
     runLook();
 }

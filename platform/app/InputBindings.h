@@ -8,6 +8,7 @@
 //     "holds":  [{"keys": ["space", "pad a"], "target": "FireButton"}],
 //     "mouseTaps": [{"button": 1, "targets": ["SniperZoomButton"]}],
 //     "clicks": [{"button": 0, "targets": ["FireButton"]}],
+//     "slides": [{"axis": "Vertical", "target": "HUD/Slider", "pixelsPerSecond": 240}],
 //     "pinch":  {"pixels": 2, "frames": 3},
 //     "look":   {"pixelsPerSecond": 900, "from": [0.4, 0.5]}
 //   }
@@ -21,6 +22,9 @@
 //   kClickPixels) on nothing the topmost camera shows a collider for: it taps `targets` (left click fires).
 // - Each wheel click is a two-finger pinch (apart for away from the player) of `pixels` per finger per
 //   frame over `frames` frames, in the right quarter of the screen where no collider is, so it is no drag.
+// - A slide keeps a finger of its own on the handle of `target`'s UISlider while the named axis (keys or a
+//   stick) is off its rest, and moves it along the slider's direction at up to `pixelsPerSecond`, the way
+//   a thumb pushes a throttle.
 // - The "LookX"/"LookY" device axes (the right stick) drag a finger from `from` (fractions of the screen)
 //   at up to `pixelsPerSecond`.
 // Everything pressed this frame reaches the game in the next; nothing runs while the engine is suspended.
@@ -51,6 +55,12 @@ struct InputBindingSet {
     std::vector<Tap> taps;
     std::vector<Hold> holds;
     std::vector<Click> clicks;
+    struct Slide {
+        std::string axis;
+        std::string target;
+        float pixelsPerSecond = 240.0f;
+    };
+    std::vector<Slide> slides;
     float pinchPixels = 2.0f;
     int pinchFrames = 3;
     float lookPixelsPerSecond = 900.0f;
@@ -90,6 +100,7 @@ private:
     void runTaps();
     void runHolds();
     void runClicks();
+    void runSlides();
     void runPinch();
     void runLook();
 
@@ -100,6 +111,12 @@ private:
     bool ownPress_ = false;                        // that press reaches the game in the coming frame
     glm::vec2 tapPoint_{0.0f}, pointerBefore_{0.0f};
     std::vector<HoldState> holds_;
+    struct SlideState {
+        bool down = false;
+        glm::vec2 point{0.0f};
+        glm::vec2 direction{0.0f}; // screen pixels per unit of the axis
+    };
+    std::vector<SlideState> slides_;
     struct ClickState {
         bool pressed = false;
         bool onControl = false;

@@ -4,9 +4,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <memory>
 #include <epoxy/gl.h>
 
+#include "platform/app/SdlUrlLauncher.h"
 #include "platform/core/Log.h"
+#include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/Render.h"
@@ -83,6 +86,10 @@ bool SdlDriver::open(Engine& engine, const RunOptions& options, std::string& err
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     fullscreen_ = options.fullscreen;
     engine.screen().fullscreen = options.fullscreen;
+    // Links open through SDL where the platform has its own opener; a run that records addresses keeps
+    // recording.
+    if (Device& device = Device::of(engine); !device.recorder())
+        device.setLauncher(std::make_shared<SdlUrlLauncher>());
     engine.screen().vsync = vsync_;
     window_ = SDL_CreateWindow("Tidewatch", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                options.height, flags);

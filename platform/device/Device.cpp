@@ -55,12 +55,17 @@ bool Device::openUrl(std::string_view url) {
     std::string why;
     if (!isAllowedUrl(url, &why)) {
         Log::warning("not opening \"" + std::string(url.substr(0, 200)) + "\": " + why);
+        lastFailure_ = "not an address the game opens";
+        ++failed_;
         return false;
     }
     std::string u(url);
     Log::debug("opening " + u);
-    if (!launcher_ || !launcher_->launch(u))
+    if (!launcher_ || !launcher_->launch(u)) {
+        lastFailure_ = "the system could not open it";
+        ++failed_;
         return false;
+    }
     lastOpened_ = u;
     DeviceGlobals::lastOpened = u;
     ++DeviceGlobals::openedCount;

@@ -68,6 +68,9 @@ public:
     RecordingUrlLauncher* recorder() const { return dynamic_cast<RecordingUrlLauncher*>(launcher_.get()); }
     /// Every address opened (or recorded) in this run, in order; the last one for automation.
     const std::string& lastOpened() const { return lastOpened_; }
+    /// Addresses refused or not opened so far, and why the last one was not: what a screen tells the player.
+    int failedCount() const { return failed_; }
+    const std::string& lastFailure() const { return lastFailure_; }
 
     void frameEnd() override;
 
@@ -83,6 +86,8 @@ private:
     double awaySeconds_ = 0.0;
     bool background_ = false;
     std::string lastOpened_;
+    std::string lastFailure_;
+    int failed_ = 0;
 };
 
 /// Registers the "Device" global set for automation scripts:

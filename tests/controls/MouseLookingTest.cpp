@@ -116,12 +116,15 @@ TEST_F(MouseLookingTest, TheLookSettingsChangeTheTurnPerPixel) {
         bool leftHanded;
         float x; // where the finger drags
         float yaw, pitch;
+        float timeScale = 1.0f;
     };
     // 10 frames of (3, 3) px at sensitivity 20.
     const std::vector<Case> cases{
         {"default at 60 fps", 1.0 / 60, false, 1.0f, false, false, 200, 10.0f, 10.0f},
         {"default at 20 fps", 1.0 / 20, false, 1.0f, false, false, 200, 30.0f, 30.0f},
         {"steady at 20 fps", 1.0 / 20, true, 1.0f, false, false, 200, 10.0f, 10.0f},
+        {"steady while the game is halted", 1.0 / 20, true, 1.0f, false, false, 200, 0.0f, 0.0f, 0.0f},
+        {"steady in slow motion", 1.0 / 20, true, 1.0f, false, false, 200, 3.0f, 3.0f, 0.3f},
         {"twice as sensitive", 1.0 / 60, false, 2.0f, false, false, 200, 20.0f, 20.0f},
         {"inverted", 1.0 / 60, false, 1.0f, true, false, 200, 10.0f, -10.0f},
         {"left-handed, left quarter", 1.0 / 60, false, 1.0f, false, true, 200, 0.0f, 0.0f},
@@ -140,6 +143,7 @@ TEST_F(MouseLookingTest, TheLookSettingsChangeTheTurnPerPixel) {
         p.setInt("invert_y", c.invert ? 1 : 0);
         p.setInt("left_handed_hud", c.leftHanded ? 1 : 0);
         look->sensitivityX = 20.0f;
+        engine().time().setTimeScale(c.timeScale);
         glm::vec2 at(c.x, 300);
         engine().input().fingerEvent(1, TouchPhase::Began, at);
         step(1, c.frameSeconds);

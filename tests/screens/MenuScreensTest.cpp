@@ -5,7 +5,9 @@
 #include "core/Constants.h"
 #include "platform/ads/MobileAds.h"
 #include "platform/core/Log.h"
+#include "platform/device/Device.h"
 #include "platform/device/UrlLauncher.h"
+#include "platform/render/text/TextMesh.h"
 #include "platform/render/sprites/SpriteRenderer.h"
 #include "platform/render/gui/UISlider.h"
 #include "screens/LoadingScript.h"
@@ -139,6 +141,36 @@ TEST_F(MenuScreensTest, PlayAndMoreAppsAreFoundByTagAndTheBackKeyDoesNothing) {
               std::vector<std::string>{"https://play.google.com/store/apps/developer?id=Tidewatch+Games"});
     tap("PlayButton");
     EXPECT_EQ(engine().scenes().activeSceneName(), "LevelSelectionNew");
+}
+
+// A link that does not open says so on the screen for three seconds: the system could not open it (no
+// browser), or the address is one the game refuses to hand on.
+TEST_F(MenuScreensTest, ALinkThatDoesNotOpenSaysSoOnTheScreen) {
+    struct Failing : UrlLauncher {
+        bool launch(const std::string&) override { return false; }
+    };
+    open("MainMenu");
+    Transform* noteAt = scene().find("LinkFailureNote")->transform().find("Note");
+    ASSERT_NE(noteAt, nullptr);
+    GameObject* note = &noteAt->gameObject();
+    EXPECT_FALSE(note->activeSelf());
+    tap("MoreApps"); // opens: nothing to say
+    EXPECT_FALSE(note->activeSelf());
+
+    Device::of(engine()).setLauncher(std::make_shared<Failing>());
+    tap("MoreApps");
+    step();
+    ASSERT_TRUE(note->activeSelf());
+    EXPECT_EQ(note->getComponent<TextMesh>()->text, "Could not open the page: the system could not open it.");
+    stepSeconds(3.1);
+    EXPECT_FALSE(note->activeSelf());
+
+    Device::of(engine()).setLauncher(opened);
+    EXPECT_FALSE(Device::of(engine()).openUrl("file:///etc/passwd"));
+    step(2);
+    ASSERT_TRUE(note->activeSelf());
+    EXPECT_EQ(note->getComponent<TextMesh>()->text, "Could not open the page: not an address the game opens.");
+    EXPECT_EQ(opened->opened().size(), 1u);
 }
 
 } // namespace
