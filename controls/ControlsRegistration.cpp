@@ -14,6 +14,7 @@
 #include "controls/SmoothRotationScript.h"
 #include "controls/SmoothRotationScript2.h"
 #include "controls/WeaponRotation.h"
+#include "controls/HarbourSteering.h"
 
 void registerControls(tw::TypeRegistry& registry) {
     MultiresolutionObject::registerType(registry);
@@ -30,4 +31,5 @@ void registerControls(tw::TypeRegistry& registry) {
     SmoothRotationScript::registerType(registry);
     SmoothRotationScript2::registerType(registry);
     WeaponRotation::registerType(registry);
+    HarbourSteering::registerType(registry);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/OperationAutoplay.h"
+#include "platform/app/AutomationTarget.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "weapons/MissileLauncherScriptInZoom.h"
@@ -16,10 +17,24 @@ constexpr const char* kTargets[] = {"NavyShip", "FishingBoat", "Yacht", "RescueB
 constexpr float kLead = 0.35f;          // seconds the view takes to settle on a moving target
 constexpr double kEngagedSeconds = 9.0; // a missile's flight and some
 constexpr float kHoldWithin = 0.35f;    // degrees: the centre of the view is on the target
+constexpr int kHelmFrames = 180;        // frames on the helm before the fight
 
 } // namespace
 
 HarbourStrikeAutoplay::HarbourStrikeAutoplay(Engine& engine) : LauncherAutoplay(engine, "HarbourStrike") {}
+
+bool HarbourStrikeAutoplay::prepare() {
+    GameObject* pad = findAutomationTarget(engine().scene(), "HUD/Steering");
+    std::string problem;
+    std::optional<glm::vec2> centre = pad ? targetScreenPoint(*pad, problem) : std::nullopt;
+    if (!centre || ++helmFrames_ > kHelmFrames) {
+        input_.fire(std::nullopt); // the finger leaves the helm; the boat slows to a stop
+        return true;
+    }
+    // The finger rests on the helm pad's upper right: ahead, with a little starboard rudder.
+    input_.fire(*centre + glm::vec2(18.0f, 60.0f));
+    return false;
+}
 
 GameObject* HarbourStrikeAutoplay::choose() {
     GameObject* best = nullptr;

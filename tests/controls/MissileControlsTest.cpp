@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/FireButtonScript.h"
+#include "controls/HarbourSteering.h"
 #include "controls/SmoothRotationScript.h"
 #include "controls/SmoothRotationScript2.h"
 #include "controls/ZoomButtonScript.h"
@@ -178,6 +179,54 @@ TEST_F(FireButtonScriptTest, AHeldFingerLaunchesAtOnceThenOncePerIntervalFromThe
     fingerDown(1, screenOf("FireButton"));
     step(3);
     EXPECT_EQ(rockets(), 4);
+}
+
+class HarbourSteeringTest : public HudFixture {
+protected:
+    void SetUp() override {
+        engine().input().setTouchPlatform(true);
+        build(R"({"objects": [
+          {"name": "Boat"},
+          {"name": "Pad", "layer": "HUD", "transform": {"position": [-6, -3, 5]}, "children": [{"name": "Knob", "layer": "HUD"}]},
+          {"name": "Helm", "components": [{"type": "HarbourSteering", "HUDCamera": "HUDCamera", "Boat": "Boat",
+                                           "Pad": "Pad", "padRadius": 1.0, "leash": 60}]}
+        ]})");
+        helm = object("Helm").getComponent<HarbourSteering>();
+        Constants::startbuttonpressed = true;
+    }
+    Transform& boat() { return object("Boat").transform(); }
+    /// A point on the pad, `offset` in pad radii from its centre.
+    glm::vec2 onPad(glm::vec2 offset) { return screenOf(glm::vec3(-6.0f + offset.x, -3.0f + offset.y, 5.0f)); }
+    HarbourSteering* helm = nullptr;
+};
+
+TEST_F(HarbourSteeringTest, AFingerOnThePadDrivesAndTurnsTheBoatWhichStopsWhenLeftAlone) {
+    fingerDown(1, onPad({0.5f, 1.0f})); // full ahead, half starboard rudder
+    stepSeconds(3.0);
+    EXPECT_NEAR(helm->speed(), 12.0f, 0.2f) << "4 m/s/s for 3 s";
+    EXPECT_GT(boat().position().z, 10.0f);
+    EXPECT_GT(boat().position().x, 0.5f) << "it turned to starboard";
+    EXPECT_NEAR(object("Knob").transform().localPosition().x, 0.5f, 0.02f) << "the knob follows the finger";
+    fingerUp(1, onPad({0.5f, 1.0f}));
+    stepSeconds(3.5);
+    EXPECT_EQ(helm->speed(), 0.0f);
+
+    // A hidden pad (the front view) or a halted game takes no helm.
+    object("Pad").setActive(false);
+    fingerDown(2, onPad({0.0f, 1.0f}));
+    stepSeconds(0.5);
+    EXPECT_EQ(helm->speed(), 0.0f);
+    object("Pad").setActive(true);
+    Constants::isGamePaused = true;
+    stepSeconds(0.5);
+    EXPECT_EQ(helm->speed(), 0.0f);
+    Constants::isGamePaused = false;
+
+    // Held ahead for long, it stops at the end of its leash and no farther.
+    stepSeconds(12.0);
+    const glm::vec3 p = boat().position();
+    EXPECT_LE(glm::length(glm::vec2(p.x, p.z)), 60.5f);
+    EXPECT_GT(glm::length(glm::vec2(p.x, p.z)), 50.0f);
 }
 
 class SmoothRotationTest : public HudFixture {

@@ -1,0 +1,47 @@
+#pragma once
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+namespace tw {
+class Camera;
+class TypeRegistry;
+} // namespace tw
+
+/// The missile boat's helm in "Harbour strike": a round pad on the HUD. A finger resting on the pad sets
+/// the throttle by how far above or below the pad's centre it rests and the rudder by how far right or
+/// left (the rim is full), and the pad's knob follows it. The boat gathers way toward the throttle's speed
+/// at `acceleration`, turns at up to `maxTurnRate` scaled by its share of full speed (a boat at rest does
+/// not turn), and keeps within `leash` metres of where it started. Without a finger, or while the pad is
+/// hidden (the front view hides it), the throttle is 0 and the boat slows to a stop; while the game is
+/// halted or before the start button nothing moves.
+class HarbourSteering : public tw::Behaviour {
+public:
+    tw::Ref<tw::Camera> HUDCamera;
+    tw::ObjectRef Boat;         // the boat moved
+    tw::ObjectRef Pad;          // the pad on the HUD (its child "Knob" follows the finger)
+    float padRadius = 1.1f;     // HUD units
+    float maxSpeed = 14.0f;     // metres per second
+    float acceleration = 4.0f;  // metres per second per second
+    float maxTurnRate = 24.0f;  // degrees per second at full speed
+    float leash = 220.0f;       // metres from the start
+
+    void start() override;
+    void update() override;
+
+    float speed() const { return speed_; }
+    /// This frame's input: x rudder (right +), y throttle (ahead +), each -1..1.
+    glm::vec2 helm() const { return helm_; }
+
+    static void registerType(tw::TypeRegistry& registry);
+
+private:
+    glm::vec2 readPad();
+
+    glm::vec3 home_{0.0f};
+    glm::vec2 helm_{0.0f};
+    float speed_ = 0.0f;
+    bool warned_ = false;
+};
