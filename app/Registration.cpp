@@ -1,19 +1,23 @@
 #include "app/Registration.h"
 
+#include "ads/AdsRegistration.h"
 #include "app/CommandLineMission.h"
 #include "app/MissionAutoplay.h"
 #include "app/OperationAutoplay.h"
+#include "app/autoplay/DeepPatrolAutoplay.h"
+#include "app/autoplay/DroneRunAutoplay.h"
 #include "app/autoplay/HarbourStrikeAutoplay.h"
+#include "app/autoplay/SkyWatchAutoplay.h"
 #include "app/autoplay/StrikePostAutoplay.h"
-#include "ads/AdsRegistration.h"
 #include "controls/ControlsRegistration.h"
+#include "core/GameGlobals.h"
 #include "core/RegisterCore.h"
 #include "enemies/RegisterEnemies.h"
 #include "platform/ads/MobileAds.h"
+#include "platform/anim/Animation.h"
 #include "platform/audio/Audio.h"
 #include "platform/device/Device.h"
 #include "platform/physics/PhysicsSetup.h"
-#include "platform/anim/Animation.h"
 #include "platform/render/Render.h"
 #include "platform/scene/Engine.h"
 #include "screens/ScreensRegistration.h"
@@ -41,7 +45,8 @@ void registerGame(Engine& engine, GameHooks& hooks, bool headless) {
     registerAdNetwork(registry);
     MobileAds::of(engine);
 
-    // Game folders, in the order of their dependencies.
+    // Game folders, in the order of their dependencies, from the game's globals as a fresh run has them.
+    resetGameGlobals();
     registerCore(registry);
     registerVehicles(registry);
     registerWildlife(registry);
@@ -61,6 +66,9 @@ void registerGame(Engine& engine, GameHooks& hooks, bool headless) {
     };
 
     // Operations' autoplays, one line each.
+    registerDeepPatrolAutoplay();
+    registerSkyWatchAutoplay();
+    registerDroneRunAutoplay();
     registerHarbourStrikeAutoplay();
     registerStrikePostAutoplay();
 }

@@ -2,17 +2,27 @@
 
 #include "core/Timer.h"
 #include "enemies/BoatEnemyAIscript.h"
+#include "enemies/CollisionScript.h"
 #include "enemies/DamageManagerHeli.h"
+#include "enemies/DroneBlast.h"
 #include "enemies/EnemyBackgroundSound.h"
 #include "enemies/EnemyDamageManager.h"
 #include "enemies/EnemyFireSound.h"
+#include "enemies/EnemyMissileTrajectory.h"
+#include "enemies/EnmeyFiringScript.h"
+#include "enemies/Gorrila.h"
+#include "enemies/HeliFiringScript.h"
+#include "enemies/HeliMissileBulletHandler.h"
+#include "enemies/HeliMissileLaunchScript.h"
 #include "enemies/IslandEnemySoldierAI.h"
+#include "enemies/JetF16.h"
+#include "enemies/MineCollisionScript.h"
 #include "enemies/NavmeshAgentScript.h"
+#include "enemies/OilTank.h"
 #include "enemies/RangeCheckScript.h"
 #include "enemies/ShipDestroy.h"
 #include "enemies/ShipsFiringScript.h"
-#include "enemies/JetF16.h"
-#include "enemies/OilTank.h"
+#include "enemies/SubmarineCollisionWithMines.h"
 #include "enemies/Vehicle.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/scene/Camera.h"
@@ -70,6 +80,16 @@ void registerEnemies(tw::TypeRegistry& registry) {
         .field("Target", &EnemyBackgroundSound::Target)
         .field("Player", &EnemyBackgroundSound::Player)
         .field("Enemies", &EnemyBackgroundSound::Enemies);
+    HeliFiringScript::registerType(registry);
+    HeliMissileLaunchScript::registerType(registry);
+    HeliMissileBulletHandler::registerType(registry);
+    SubmarineCollisionWithMines::registerType(registry);
+    MineCollisionScript::registerType(registry);
+    registry.add<CollisionScript>("CollisionScript");
+    Gorrila::registerType(registry);
+    EnmeyFiringScript::registerType(registry);
+    EnemyMissileTrajectory::registerType(registry);
+    DroneBlast::registerType(registry);
     RangeCheckScript::registerType(registry);
     ShipDestroy::registerType(registry);
     ShipsFiringScript::registerType(registry);

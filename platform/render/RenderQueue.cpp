@@ -124,7 +124,7 @@ SceneLighting RenderQueue::lighting(RenderService& render) {
     l.sunDirection = env.sunDirection;
     l.sunColor = glm::vec3(env.sunColor.r, env.sunColor.g, env.sunColor.b) * env.sunIntensity;
     bool sunFound = false;
-    for (Light* light : Light::all()) {
+    for (Light* light : Light::all(render.engine().scene())) {
         glm::vec3 c = glm::vec3(light->color.r, light->color.g, light->color.b) * light->intensity;
         if (light->lightType == LightType::Directional) {
             if (!sunFound) {
@@ -157,7 +157,7 @@ CameraView RenderQueue::build(const Camera& camera, RenderService& render, const
     // Solid meshes, grouped by mesh and material for instancing.
     std::map<std::tuple<int, const Mesh*, bool>, size_t> groups;
     int sequence = 0;
-    for (MeshRenderer* mr : MeshRenderer::all()) {
+    for (MeshRenderer* mr : MeshRenderer::all(render.engine().scene())) {
         const GameObject& o = mr->gameObject();
         if (!camera.seesLayer(o.layer()))
             continue;
@@ -204,7 +204,7 @@ CameraView RenderQueue::build(const Camera& camera, RenderService& render, const
         ordered.push_back(std::move(v.opaque[index]));
     v.opaque = std::move(ordered);
 
-    for (SpriteRenderer* s : SpriteRenderer::all()) {
+    for (SpriteRenderer* s : SpriteRenderer::all(render.engine().scene())) {
         if (!camera.seesLayer(s->gameObject().layer()))
             continue;
         if (!frustum.intersects(s->bounds())) {
@@ -214,7 +214,7 @@ CameraView RenderQueue::build(const Camera& camera, RenderService& render, const
         ++v.visible;
         addSprite(v, render, *s, sequence);
     }
-    for (TextMesh* t : TextMesh::all()) {
+    for (TextMesh* t : TextMesh::all(render.engine().scene())) {
         if (!camera.seesLayer(t->gameObject().layer()) || t->text.empty())
             continue;
         if (!frustum.intersects(t->bounds())) {
@@ -267,7 +267,7 @@ CameraView RenderQueue::build(const Camera& camera, RenderService& render, const
 std::vector<CameraView> RenderQueue::buildAll(RenderService& render) {
     std::vector<CameraView> out;
     SceneLighting l = lighting(render);
-    for (Camera* c : Camera::allCameras())
+    for (Camera* c : Camera::allCameras(render.engine().scene()))
         if (c->gameObject().activeInHierarchy())
             out.push_back(build(*c, render, l));
     return out;

@@ -9,6 +9,7 @@
 #include "platform/render/mesh/Material.h"
 #include "platform/render/mesh/Mesh.h"
 #include "platform/render/RenderService.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 
 namespace tw {
@@ -178,7 +179,7 @@ void GlRenderer::drawScene(RenderService& render, float time, int width, int hei
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     SceneLighting lighting = RenderQueue::lighting(render);
-    for (Camera* c : Camera::allCameras()) {
+    for (Camera* c : Camera::allCameras(render.engine().scene())) {
         if (!c->gameObject().activeInHierarchy())
             continue;
         CameraView view = RenderQueue::build(*c, render, lighting);
