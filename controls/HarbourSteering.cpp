@@ -5,54 +5,43 @@
 
 #include <glm/glm.hpp>
 
+#include "controls/JoyStickcontrolll.h"
 #include "core/Constants.h"
 #include "platform/core/Log.h"
 #include "platform/core/MathUtil.h"
-#include "platform/scene/Camera.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/TypeRegistry.h"
 
 void HarbourSteering::start() {
     if (tw::GameObject* boat = Boat.get())
         home_ = boat->transform().position();
+    tw::GameObject* knob = Stick.get();
+    stick_.reset(knob ? knob->getComponent<JoyStickcontrolll>() : nullptr);
+    if (!stick_ && !warnedStick_)
+        tw::Log::warning("\"" + gameObject().name() + "\": no Stick with a JoyStickcontrolll; the boat is not steered");
+    warnedStick_ = true;
 }
 
-glm::vec2 HarbourSteering::readPad() {
-    tw::GameObject* pad = Pad.get();
-    tw::Camera* hud = HUDCamera.get();
-    if (!pad || !hud || !pad->activeInHierarchy())
+glm::vec2 HarbourSteering::readStick() {
+    JoyStickcontrolll* stick = stick_.get();
+    if (!stick || !stick->gameObject().activeInHierarchy())
         return glm::vec2(0.0f);
-    const glm::vec3 centre = pad->transform().position();
-    const glm::vec2 middle(hud->worldToScreenPoint(centre));
-    const glm::vec2 rim(hud->worldToScreenPoint(centre + glm::vec3(padRadius, 0.0f, 0.0f)));
-    const float radius = glm::length(rim - middle);
-    glm::vec2 helm(0.0f);
-    for (const tw::Touch& touch : engine().input().touches()) {
-        if (touch.phase == tw::TouchPhase::Ended || touch.phase == tw::TouchPhase::Cancelled || radius <= 0.0f)
-            continue;
-        const glm::vec2 offset = (touch.position - middle) / radius;
-        if (glm::length(offset) > 1.25f)
-            continue; // a finger elsewhere on the screen
-        helm = glm::clamp(offset, glm::vec2(-1.0f), glm::vec2(1.0f));
-        break;
-    }
-    if (tw::Transform* knob = pad->transform().find("Knob"))
-        knob->setLocalPosition(glm::vec3(helm * padRadius, -0.05f));
-    return helm;
+    const glm::vec3 p = stick->GetPosition();
+    return glm::clamp(glm::vec2(p.x, p.y), glm::vec2(-1.0f), glm::vec2(1.0f));
 }
 
 void HarbourSteering::update() {
     tw::GameObject* boat = Boat.get();
     if (!boat) {
-        if (!warned_)
+        if (!warnedBoat_)
             tw::Log::warning("\"" + gameObject().name() + "\": no Boat to steer");
-        warned_ = true;
+        warnedBoat_ = true;
         return;
     }
     if (!Constants::startbuttonpressed || Constants::isGamePaused || Constants::isGameOver ||
         Constants::IsLevelCompleted)
         return;
-    helm_ = readPad();
+    helm_ = readStick();
     const float dt = engine().time().deltaTime();
     const float wanted = helm_.y * maxSpeed;
     speed_ += std::clamp(wanted - speed_, -acceleration * dt, acceleration * dt);
@@ -71,10 +60,8 @@ void HarbourSteering::update() {
 void HarbourSteering::registerType(tw::TypeRegistry& registry) {
     using H = HarbourSteering;
     registry.add<H>("HarbourSteering")
-        .field("HUDCamera", &H::HUDCamera)
         .field("Boat", &H::Boat)
-        .field("Pad", &H::Pad)
-        .field("padRadius", &H::padRadius)
+        .field("Stick", &H::Stick)
         .field("maxSpeed", &H::maxSpeed)
         .field("acceleration", &H::acceleration)
         .field("maxTurnRate", &H::maxTurnRate)

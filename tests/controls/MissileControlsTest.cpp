@@ -187,42 +187,62 @@ protected:
         engine().input().setTouchPlatform(true);
         build(R"({"objects": [
           {"name": "Boat"},
-          {"name": "Pad", "layer": "HUD", "transform": {"position": [-6, -3, 5]}, "children": [{"name": "Knob", "layer": "HUD"}]},
-          {"name": "Helm", "components": [{"type": "HarbourSteering", "HUDCamera": "HUDCamera", "Boat": "Boat",
-                                           "Pad": "Pad", "padRadius": 1.0, "leash": 60}]}
+          {"name": "Pad", "layer": "HUD", "transform": {"position": [-6, -3, 5]}, "children": [
+            {"name": "Knob", "tag": "JoyTouch", "layer": "HUD", "components": [{"type": "SphereCollider", "radius": 0.5},
+              {"type": "JoyStickcontrolll", "cameraObject": "HUDCamera", "radius": 1.0}]}]},
+          {"name": "Helm", "components": [{"type": "HarbourSteering", "Boat": "Boat", "Stick": "Pad/Knob", "leash": 60}]}
         ]})");
         helm = object("Helm").getComponent<HarbourSteering>();
         Constants::startbuttonpressed = true;
+        step();
     }
     Transform& boat() { return object("Boat").transform(); }
-    /// A point on the pad, `offset` in pad radii from its centre.
+    /// A point of the stick's circle, `offset` in radii from its centre.
     glm::vec2 onPad(glm::vec2 offset) { return screenOf(glm::vec3(-6.0f + offset.x, -3.0f + offset.y, 5.0f)); }
+    /// A finger put on the knob and pushed to `offset`.
+    void push(int finger, glm::vec2 offset) {
+        fingerDown(finger, onPad({0.0f, 0.0f}));
+        fingerMove(finger, onPad(offset));
+    }
     HarbourSteering* helm = nullptr;
 };
 
-TEST_F(HarbourSteeringTest, AFingerOnThePadDrivesAndTurnsTheBoatWhichStopsWhenLeftAlone) {
-    fingerDown(1, onPad({0.5f, 1.0f})); // full ahead, half starboard rudder
+TEST_F(HarbourSteeringTest, TheStickDrivesAndTurnsTheBoatWhichStopsWhenItSpringsBack) {
+    push(1, {0.5f, 1.0f}); // beyond the rim: full ahead, some starboard rudder
     stepSeconds(3.0);
+    EXPECT_GT(helm->helm().y, 0.85f);
+    EXPECT_GT(helm->helm().x, 0.4f);
     EXPECT_NEAR(helm->speed(), 12.0f, 0.2f) << "4 m/s/s for 3 s";
     EXPECT_GT(boat().position().z, 10.0f);
     EXPECT_GT(boat().position().x, 0.5f) << "it turned to starboard";
-    EXPECT_NEAR(object("Knob").transform().localPosition().x, 0.5f, 0.02f) << "the knob follows the finger";
     fingerUp(1, onPad({0.5f, 1.0f}));
     stepSeconds(3.5);
     EXPECT_EQ(helm->speed(), 0.0f);
 
-    // A hidden pad (the front view) or a halted game takes no helm.
-    object("Pad").setActive(false);
-    fingerDown(2, onPad({0.0f, 1.0f}));
-    stepSeconds(0.5);
-    EXPECT_EQ(helm->speed(), 0.0f);
-    object("Pad").setActive(true);
+    // A halted game moves nothing, however the stick stands.
+    push(2, {0.0f, 1.0f});
     Constants::isGamePaused = true;
+    const float before = helm->speed();
+    const glm::vec3 at = boat().position();
     stepSeconds(0.5);
-    EXPECT_EQ(helm->speed(), 0.0f);
+    EXPECT_EQ(helm->speed(), before);
+    EXPECT_EQ(boat().position(), at);
     Constants::isGamePaused = false;
 
+    // Hidden (the front view) while held, the stick gives no throttle; lifted meanwhile, it comes back at
+    // rest and the boat stays stopped.
+    stepSeconds(1.0);
+    ASSERT_GT(helm->speed(), 1.0f);
+    object("Pad").setActive(false);
+    fingerUp(2, onPad({0.0f, 1.0f}));
+    stepSeconds(1.0);
+    object("Pad").setActive(true);
+    stepSeconds(1.0);
+    EXPECT_EQ(helm->helm(), glm::vec2(0.0f));
+    EXPECT_EQ(helm->speed(), 0.0f);
+
     // Held ahead for long, it stops at the end of its leash and no farther.
+    push(3, {0.0f, 1.0f});
     stepSeconds(12.0);
     const glm::vec3 p = boat().position();
     EXPECT_LE(glm::length(glm::vec2(p.x, p.z)), 60.5f);
