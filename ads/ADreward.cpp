@@ -1,12 +1,14 @@
 #include "ads/ADreward.h"
 
+#include <algorithm>
+
 #include "ads/AdsManagerWrapper.h"
 #include "platform/render/text/TextMesh.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/TypeRegistry.h"
 
 void ADreward::start() {
-    coin_value = engine().prefs().getInt(kCoinsKey, 0);
+    coin_value = std::max(0, engine().prefs().getInt(kCoinsKey, 0)); // a damaged negative count shows as none
     show(coin_value);
 }
 
@@ -29,8 +31,7 @@ void ADreward::Updatecoinbyad() {
 
 void ADreward::Updatecoin() {
     tw::Prefs& prefs = engine().prefs();
-    int total = prefs.getInt(kCoinsKey, 0) + kCoinsPerReward;
-    prefs.setInt(kCoinsKey, total);
+    int total = prefs.addInt(kCoinsKey, kCoinsPerReward); // held at the top of the range, never wrapped
     coin_value = total;
     show(total);
 }

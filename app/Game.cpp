@@ -140,6 +140,8 @@ int runGame(const Options& options, const std::string& executablePath) {
     GameHooks hooks;
     try {
         registerGame(engine, hooks, driver->headless());
+        if (options.run.fullscreen) // the command line wins over the stored setting
+            engine.screen().fullscreen = true;
         engine.scenes().loadBuildList(content + "/scenes/build.json");
     } catch (const DataError& e) {
         say(e.what());

@@ -11,10 +11,12 @@
 #include "app/autoplay/StrikePostAutoplay.h"
 #include "controls/ControlsRegistration.h"
 #include "core/GameGlobals.h"
+#include "core/GameSettings.h"
 #include "core/RegisterCore.h"
 #include "enemies/RegisterEnemies.h"
 #include "platform/ads/MobileAds.h"
 #include "platform/anim/Animation.h"
+#include "platform/app/InputBindings.h"
 #include "platform/audio/Audio.h"
 #include "platform/device/Device.h"
 #include "platform/physics/PhysicsSetup.h"
@@ -55,6 +57,10 @@ void registerGame(Engine& engine, GameHooks& hooks, bool headless) {
     registerControls(registry);
     registerAds(registry);
     registerScreens(registry);
+    GameSettings::applyStored(engine); // the player's volumes, frame rate, vsync and full screen
+    // Keys, mouse buttons, the wheel and a gamepad as touches; a touch device has none of them.
+    if (!engine.input().touchPlatform())
+        InputBindings::install(engine, InputBindingSet::load(engine.contentDir() + "/config/bindings.json"));
 
     // --mission N does what the menus do before the mission scene opens.
     hooks.selectMission = selectCommandLineMission;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/GameSettings.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Engine.h"
@@ -42,15 +43,23 @@ void MouseLooking::update() {
         noisedeltaY = 0.0f;
     }
 
+    // The player's settings: a factor on the sensitivity, the pitch the other way round, the turn per pixel of
+    // a 60 fps frame at any frame rate ("steady aim"), and the fire control on the left (the look area is
+    // then the right three quarters).
+    const tw::Prefs& prefs = engine().prefs();
+    const float factor = GameSettings::storedLookSensitivity(prefs);
+    const float pitchSign = GameSettings::storedInvertY(prefs) ? -1.0f : 1.0f;
+    const float turnDt = GameSettings::storedSteadyAim(prefs) ? kSteadyFrameSeconds : dt;
+    const bool leftHanded = GameSettings::storedLeftHandedHud(prefs);
     const tw::Input& input = engine().input();
     if (input.touchCount() > 0) {
         for (const tw::Touch& touch : input.touches()) {
-            if (touch.position.x >= w * kLookArea)
+            if (leftHanded ? touch.position.x <= w * (1.0f - kLookArea) : touch.position.x >= w * kLookArea)
                 continue;
             if (touch.phase != tw::TouchPhase::Moved && touch.phase != tw::TouchPhase::Stationary)
                 continue;
-            rotationX = rotationXtemp + touch.deltaPosition.x * sensitivityX * dt + noisedeltaX;
-            rotationY = rotationYtemp + touch.deltaPosition.y * sensitivityY * dt + noisedeltaY;
+            rotationX = rotationXtemp + touch.deltaPosition.x * sensitivityX * factor * turnDt + noisedeltaX;
+            rotationY = rotationYtemp + pitchSign * touch.deltaPosition.y * sensitivityY * factor * turnDt + noisedeltaY;
         }
     } else {
         rotationX = rotationXtemp + noisedeltaX;

@@ -5,6 +5,9 @@
 // is on (the scope is zoomed in) a gentle random sway drifts the aim, also with no finger down; in a frame
 // in which fingers touch only the right quarter (the fire control) the view does not move at all.
 // Yaw is limited to minimumX..maximumX, pitch to minimumY..maximumY degrees.
+// The player's settings (GameSettings) scale the sensitivity, invert the pitch, fix the frame time of the
+// turn at 1/60 s ("steady aim": the same turn per pixel at any frame rate; the sway is unchanged) and, with
+// the left-handed HUD, make the left quarter the one that never turns the view.
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/scene/Component.h"
@@ -17,6 +20,7 @@ class MouseLooking : public tw::Behaviour {
 public:
     static constexpr float kDefaultSensitivity = 40.0f; // degrees per (pixel x second)
     static constexpr float kLookArea = 0.75f;           // fraction of the screen width that turns the view
+    static constexpr float kSteadyFrameSeconds = 1.0f / 60.0f; // the turn's frame time with steady aim
 
     float sensitivityX = kDefaultSensitivity;    // both axes; the scope sets 2.5 (zoomed) or 20
     float sensitivityY = kDefaultSensitivity;    // copied from sensitivityX every frame

@@ -164,6 +164,9 @@ void GameController::checkGameOver() {
                NoofEnemySoldiersDestroyedByHeadShot < TargetNoOfHeadShots;
     if (!lost || Constants::isGameOver)
         return;
+    LossReason = Constants::playerHealth <= 0                      ? "Hull destroyed."
+                 : Constants::TimeForWave <= kLossCountdownSeconds ? "Time ran out."
+                                                                   : "Too few head shots.";
     Constants::isGameOver = true;
     startRoutine(GameOver());
 }
@@ -265,7 +268,7 @@ void GameController::StartNewLevel() {
     } else {
         // Only winning the highest open mission opens the next one.
         if (Constants::LevelCount == prefs.getInt(unlocked)) {
-            prefs.setInt(unlocked, prefs.getInt(unlocked) + 1);
+            prefs.addInt(unlocked, 1);
             if (prefs.getInt(unlocked) > kHighestUnlockable)
                 prefs.setInt(unlocked, 1);
         }
@@ -275,7 +278,7 @@ void GameController::StartNewLevel() {
     bool review = false;
     if (!Constants::isappreviewed) {
         const std::string& count = Constants::PLAYER_PREF_APP_REVIEW;
-        prefs.setInt(count, prefs.getInt(count) + 1);
+        prefs.setInt(count, std::clamp(prefs.getInt(count), 0, kWinsPerReviewPrompt - 1) + 1); // a damaged count prompts soon
         if (prefs.getInt(count) == kWinsPerReviewPrompt) {
             review = true;
             setShown(AppReviewLayer, true, "AppReviewLayer");
@@ -446,6 +449,7 @@ void GameController::registerType(tw::TypeRegistry& registry) {
         .field("HeadShots", &GameController::HeadShots)
         .field("Helis", &GameController::Helis)
         .field("GameOverLayer", &GameController::GameOverLayer)
+        .field("LossReason", &GameController::LossReason)
         .field("GamePausedLayer", &GameController::GamePausedLayer)
         .field("LevelAccomplishedLayer", &GameController::LevelAccomplishedLayer)
         .field("AppReviewLayer", &GameController::AppReviewLayer)

@@ -32,6 +32,9 @@ public:
     int TargetNoOfHelisDestroy = 0;
     int TargetNoOfEnemySoldiersDestroy = 0;
     int TargetNoOfHeadShots = 0; // missions 3, 5 and 7 only
+    /// Why the mission was lost, for the game-over layer: "Time ran out.", "Hull destroyed." or "Too few
+    /// head shots."; empty until then.
+    std::string LossReason;
     // Counters, fed by the event hub.
     int NoofHelisDestroyed = 0;
     int NoofEnemySoldiersDestroyed = 0; // every soldier kill, head shot or not

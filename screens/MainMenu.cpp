@@ -47,6 +47,7 @@ void MainMenu::update() {
         clickSound();
         menu::showSprite(NoButton, NoButtonPressed);
         menu::setActive(PlayButton, true);
+        menu::setActive(OperationsButton, true);
         menu::setActive(MoreApps, true);
         menu::setActive(ExitBackGround, false);
     } else if (o.compareTag("MoreApps")) {
@@ -74,6 +75,11 @@ void MainMenu::MoreAppsButtonClick() {
     AGameUtils::moreAppsLink();
 }
 
+void MainMenu::OperationsButtonClick() {
+    clickSound();
+    engine().scenes().loadScene("Operations");
+}
+
 void MainMenu::OnExitFun() {
     menu::setActive(Exitbutton, false);
     if (AdsManagerWrapper* m = AdsManagerWrapper::Instance) {
@@ -82,6 +88,7 @@ void MainMenu::OnExitFun() {
     }
     menu::setActive(ExitBackGround, true);
     menu::setActive(PlayButton, false);
+    menu::setActive(OperationsButton, false);
     menu::setActive(MoreApps, false);
 }
 
@@ -95,6 +102,7 @@ void MainMenu::ExitDialogNoButton() {
     if (AdsManagerWrapper* m = AdsManagerWrapper::Instance)
         m->HideRectBanner();
     menu::setActive(PlayButton, true);
+    menu::setActive(OperationsButton, true);
     menu::setActive(MoreApps, true);
     menu::setActive(ExitBackGround, false);
     menu::setActive(Exitbutton, true);
@@ -109,6 +117,7 @@ void MainMenu::registerType(tw::TypeRegistry& registry) {
     registry.add<MainMenu>("MainMenu")
         .field("HudCamera", &MainMenu::HudCamera)
         .field("PlayButton", &MainMenu::PlayButton)
+        .field("OperationsButton", &MainMenu::OperationsButton)
         .field("MoreApps", &MainMenu::MoreApps)
         .field("Exitbutton", &MainMenu::Exitbutton)
         .field("YesButton", &MainMenu::YesButton)
@@ -122,6 +131,7 @@ void MainMenu::registerType(tw::TypeRegistry& registry) {
         .field("ButtonClickSound", &MainMenu::ButtonClickSound)
         .message("PlayButtonClick", &MainMenu::PlayButtonClick)
         .message("MoreAppsButtonClick", &MainMenu::MoreAppsButtonClick)
+        .message("OperationsButtonClick", &MainMenu::OperationsButtonClick)
         .message("OnExitFun", &MainMenu::OnExitFun)
         .message("ExitDialogYesButton", &MainMenu::ExitDialogYesButton)
         .message("ExitDialogNoButton", &MainMenu::ExitDialogNoButton);

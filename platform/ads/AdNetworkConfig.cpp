@@ -7,6 +7,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/DataError.h"
+#include "platform/core/JsonParse.h"
 
 namespace tw {
 
@@ -150,15 +151,7 @@ AdNetworkConfig AdNetworkConfig::load(const std::string& path) {
     std::ifstream in(path);
     if (!in)
         throw DataError(path, "cannot open the ad network settings");
-    std::stringstream text;
-    text << in.rdbuf();
-    json doc;
-    try {
-        doc = json::parse(text.str());
-    } catch (const json::parse_error& e) {
-        throw DataError(path, std::string("not valid JSON: ") + e.what());
-    }
-    return parse(doc, path);
+    return parse(readJsonFile(path), path);
 }
 
 } // namespace tw

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "platform/core/DataError.h"
+#include "platform/core/JsonParse.h"
 #include "platform/core/Log.h"
 #include "platform/scene/AssetCatalog.h"
 #include "platform/scene/Engine.h"
@@ -41,15 +42,14 @@ int AnimationLibrary::loadFolder(const std::string& folder) {
     for (const fs::path& path : files) {
         const std::string file = path.string();
         const std::string name = fs::path(path).lexically_relative(folder).replace_extension().generic_string();
-        std::ifstream in(path);
-        if (!in.is_open()) {
-            Log::error(file + ": cannot open the file; animation \"" + name + "\" skipped");
+        nlohmann::json json;
+        try {
+            json = readJsonFile(file);
+        } catch (const DataError& e) {
+            Log::error(std::string(e.what()) + "; animation \"" + name + "\" skipped");
             continue;
         }
-        const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-        if (json.is_discarded())
-            Log::error(file + ": not valid JSON; animation \"" + name + "\" skipped");
-        else if (add(name, json, file))
+        if (add(name, json, file))
             ++read;
     }
     return read;

@@ -146,6 +146,9 @@ void AutomationRunner::execute(const Command& c) {
     case Command::Kind::Key:
         input.keyEvent(c.target, c.action == Command::Action::Down);
         break;
+    case Command::Kind::Wheel:
+        input.scrollEvent(c.x1);
+        break;
     case Command::Kind::Tilt:
         input.setAcceleration(glm::vec3(c.x1, c.y1, c.x2));
         break;

@@ -1,12 +1,16 @@
 #include "platform/app/AutomationScript.h"
 
 #include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include "platform/core/DataError.h"
+#include "platform/core/JsonParse.h"
 #include "platform/scene/TypeRegistry.h"
 
 namespace tw {
@@ -16,6 +20,10 @@ using Json = nlohmann::json;
 using Command = AutomationCommand;
 
 constexpr double kDefaultTapSeconds = 0.1; // a quick finger press
+constexpr double kMaxSeconds = 3600.0;     // longest wait, hold or drag a script may ask (seconds)
+constexpr long long kMaxFrames = 216000;   // longest "frames N": an hour at 60 frames a second
+constexpr long long kMaxFingerId = 63;     // finger ids a touch screen reports are small
+constexpr double kMaxTimeScale = 100.0;    // faster than this, a frame owes more fixed steps than it runs
 
 struct Token {
     std::string text; // quotes removed
@@ -81,6 +89,18 @@ std::string trim(const std::string& s) {
     return s.substr(b, e - b + 1);
 }
 
+// A value quoted in a message: at most 60 characters of it.
+std::string shortened(const std::string& s) {
+    return s.size() > 60 ? s.substr(0, 57) + "..." : s;
+}
+
+// A JSON whole number that an int holds.
+bool fitsInt(const Json& v) {
+    if (v.is_number_unsigned())
+        return v.get<std::uint64_t>() <= std::uint64_t(INT_MAX);
+    return v.is_number_integer() && v.get<std::int64_t>() >= INT_MIN && v.get<std::int64_t>() <= INT_MAX;
+}
+
 class LineParser {
 public:
     LineParser(std::string file, int line, std::string text, std::vector<Token> tokens, const TypeRegistry* registry)
@@ -98,7 +118,7 @@ public:
             c.seconds = seconds("SECONDS");
         } else if (name == "frames") {
             c.kind = Command::Kind::Frames;
-            c.frames = whole("N", 0);
+            c.frames = whole("N", 0, kMaxFrames);
         } else if (name == "tap") {
             c.kind = Command::Kind::Tap;
             c.target = word("TARGET");
@@ -109,13 +129,13 @@ public:
             c.seconds = seconds("SECONDS");
         } else if (name == "touch") {
             c.kind = Command::Kind::Touch;
-            c.id = int(whole("ID", 0));
+            c.id = int(whole("ID", 0, kMaxFingerId));
             c.action = action("down, move or up", true);
             c.x1 = number("X");
             c.y1 = number("Y");
         } else if (name == "drag") {
             c.kind = Command::Kind::Drag;
-            c.id = int(whole("ID", 0));
+            c.id = int(whole("ID", 0, kMaxFingerId));
             c.x1 = number("X1");
             c.y1 = number("Y1");
             c.x2 = number("X2");
@@ -126,7 +146,7 @@ public:
             c.action = action("down, up or move", true);
             c.x1 = number("X");
             c.y1 = number("Y");
-            c.id = more() ? int(whole("BUTTON", 0)) : 0;
+            c.id = more() ? int(whole("BUTTON", 0, INT_MAX)) : 0;
             if (c.id > 2)
                 fail("BUTTON is 0 (left), 1 (middle) or 2 (right), got " + tokens_[next_ - 1].text);
         } else if (name == "key") {
@@ -135,6 +155,9 @@ public:
             c.target = word("NAME");
             for (auto& ch : c.target)
                 ch = char(std::tolower(static_cast<unsigned char>(ch)));
+        } else if (name == "wheel") {
+            c.kind = Command::Kind::Wheel;
+            c.x1 = number("CLICKS");
         } else if (name == "tilt") {
             c.kind = Command::Kind::Tilt;
             c.x1 = number("X");
@@ -145,6 +168,10 @@ public:
             c.path = path();
             if (c.path.kind == AutomationPath::Kind::ObjectExists)
                 fail("\"object ... exists\" can be read but not set");
+            if (c.path.kind == AutomationPath::Kind::ObjectPosition ||
+                c.path.kind == AutomationPath::Kind::ObjectRotation ||
+                c.path.kind == AutomationPath::Kind::ObjectLocalPosition)
+                fail("\"object ... " + c.path.field + "\" can be read but not set");
             c.value = value();
             checkSetValue(c);
             return c; // value() took the rest of the line
@@ -192,24 +219,35 @@ private:
         return v;
     }
 
-    float number(const char* what) { return float(real(what)); }
+    // Screen coordinates and tilt: any number a float holds.
+    float number(const char* what) {
+        double v = real(what);
+        if (!std::isfinite(float(v)))
+            fail(std::string(what) + " must be a number within the float range, got " + tokens_[next_ - 1].text);
+        return float(v);
+    }
 
     double seconds(const char* what) {
         double v = real(what);
         if (v < 0)
             fail(std::string(what) + " must not be negative, got " + tokens_[next_ - 1].text);
+        if (v > kMaxSeconds)
+            fail(std::string(what) + " must be in 0.." + std::to_string(int(kMaxSeconds)) + ", got " +
+                 tokens_[next_ - 1].text);
         return v;
     }
 
-    long long whole(const char* what, long long min) {
+    long long whole(const char* what, long long min, long long max) {
         const Token& t = take(what);
         const char* s = t.text.c_str();
         char* end = nullptr;
+        errno = 0;
         long long v = std::strtoll(s, &end, 10);
         if (t.text.empty() || end != s + t.text.size())
             fail(std::string(what) + " must be a whole number, got \"" + t.text + "\"");
-        if (v < min)
-            fail(std::string(what) + " must be at least " + std::to_string(min) + ", got " + t.text);
+        if (errno == ERANGE || v < min || v > max)
+            fail(std::string(what) + " must be in " + std::to_string(min) + ".." + std::to_string(max) + ", got " +
+                 t.text);
         return v;
     }
 
@@ -242,9 +280,10 @@ private:
         std::string raw = trim(text_.substr(tokens_[next_].begin));
         next_ = tokens_.size();
         try {
-            return Json::parse(raw);
-        } catch (const Json::parse_error&) {
-            fail("VALUE must be a number, true, false, a \"quoted string\" or a JSON array, got " + raw);
+            return parseJson(raw, "VALUE");
+        } catch (const DataError& e) {
+            fail("VALUE must be a number, true, false, a \"quoted string\" or a JSON array, got " + shortened(raw) +
+                 " (" + e.problem() + ")");
         }
     }
 
@@ -270,14 +309,22 @@ private:
             p.kind = AutomationPath::Kind::Prefs;
             p.field = word("a settings KEY after prefs");
         } else if (first.text == "object") {
-            p.target = word("TARGET and active or exists after object");
-            const std::string& what = word("active or exists after object TARGET");
+            p.target = word("TARGET and active, exists, position, rotation or localPosition after object");
+            const std::string& what = word("active, exists, position, rotation or localPosition after object TARGET");
             if (what == "active")
                 p.kind = AutomationPath::Kind::ObjectActive;
             else if (what == "exists")
                 p.kind = AutomationPath::Kind::ObjectExists;
+            else if (what == "position")
+                p.kind = AutomationPath::Kind::ObjectPosition;
+            else if (what == "rotation")
+                p.kind = AutomationPath::Kind::ObjectRotation;
+            else if (what == "localPosition")
+                p.kind = AutomationPath::Kind::ObjectLocalPosition;
             else
-                fail("expected active or exists after object " + p.target + ", got \"" + what + "\"");
+                fail("expected active, exists, position, rotation or localPosition after object " + p.target +
+                     ", got \"" + what + "\"");
+            p.field = what;
         } else {
             fieldPath(first.text, p);
         }
@@ -335,10 +382,14 @@ private:
         const Json& v = c.value;
         switch (c.path.kind) {
         case K::Scene:
-            if (!v.is_string() && !v.is_number_integer())
+            if (!v.is_string() && !fitsInt(v))
                 fail("set scene needs a scene name in quotes or a build index");
             break;
         case K::TimeScale:
+            if (!v.is_number() || v.get<double>() < 0 || v.get<double>() > kMaxTimeScale)
+                fail("set timescale needs a number in 0.." + std::to_string(int(kMaxTimeScale)) + ", got " +
+                     shortened(v.dump()));
+            break;
         case K::Volume:
             if (!v.is_number())
                 fail("set " + c.path.text + " needs a number");
@@ -346,6 +397,12 @@ private:
         case K::Prefs:
             if (!v.is_number() && !v.is_string() && !v.is_null())
                 fail("set prefs needs a number, a \"quoted string\" or null (delete the key)");
+            // Stored whole numbers are 32-bit; a larger one must not wrap around to a negative.
+            if (v.is_number_integer() && !fitsInt(v))
+                fail("set prefs needs a whole number in " + std::to_string(INT_MIN) + ".." + std::to_string(INT_MAX) +
+                     ", got " + v.dump());
+            if (v.is_number_float() && !std::isfinite(float(v.get<double>())))
+                fail("set prefs needs a number within the float range, got " + v.dump());
             break;
         case K::ObjectActive:
             if (!v.is_boolean())

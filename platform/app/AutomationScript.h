@@ -16,7 +16,19 @@ namespace tw {
 ///   TARGET:TYPE.FIELD[.SUB...]            a field of the first such component on TARGET
 /// SUB steps into the field's JSON form: an array index or a record field name.
 struct AutomationPath {
-    enum class Kind { Scene, TimeScale, Volume, Prefs, ObjectActive, ObjectExists, Global, Field };
+    enum class Kind {
+        Scene,
+        TimeScale,
+        Volume,
+        Prefs,
+        ObjectActive,
+        ObjectExists,
+        Global,
+        Field,
+        ObjectPosition,      // world position, read only
+        ObjectRotation,      // world rotation as Euler degrees, read only
+        ObjectLocalPosition, // position in the parent's frame, read only
+    };
     Kind kind = Kind::Scene;
     std::string target;           // TARGET of object and TARGET:TYPE.FIELD paths; empty: first in the scene
     std::string owner;            // the global set or the component type
@@ -27,7 +39,7 @@ struct AutomationPath {
 
 /// One line of an automation script.
 struct AutomationCommand {
-    enum class Kind { Wait, Frames, Tap, Hold, Touch, Drag, Mouse, Key, Tilt, Set, Expect, Print };
+    enum class Kind { Wait, Frames, Tap, Hold, Touch, Drag, Mouse, Key, Tilt, Set, Expect, Print, Wheel };
     enum class Op { Eq, Ne, Lt, Le, Gt, Ge };
     enum class Action { Down, Move, Up };
 
@@ -39,7 +51,8 @@ struct AutomationCommand {
     std::string target;   // tap, hold; key name for key
     int id = 0;           // touch and drag finger id; mouse button
     Action action = Action::Down;
-    float x1 = 0, y1 = 0, x2 = 0, y2 = 0; // screen pixels, origin bottom-left; tilt uses x1 y1 x2 as x y z
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0; // screen pixels, origin bottom-left; tilt uses x1 y1 x2 as x y z,
+                                          // wheel x1 as its clicks
     AutomationPath path;                  // set, expect, print
     Op op = Op::Eq;                       // expect
     nlohmann::json value;                 // set, expect
@@ -52,6 +65,7 @@ struct AutomationCommand {
 ///     touch ID down|move|up X Y     drag ID X1 Y1 X2 Y2 SECONDS
 ///     mouse down|up|move X Y [BUTTON]
 ///     key down|up NAME              tilt X Y Z
+///     wheel CLICKS                  (mouse wheel; positive away from the player)
 ///     set PATH VALUE                expect PATH OP VALUE      print PATH
 ///
 /// TARGET is an object name, a slash path ("Panel/OkButton") or "tag:TAG"; a name with spaces is

@@ -79,6 +79,9 @@ bool SdlDriver::open(Engine& engine, const RunOptions& options, std::string& err
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    fullscreen_ = options.fullscreen;
+    engine.screen().fullscreen = options.fullscreen;
+    engine.screen().vsync = vsync_;
     window_ = SDL_CreateWindow("Tidewatch", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                options.height, flags);
     if (!window_) {
@@ -150,6 +153,59 @@ int SdlDriver::fingerId(int64_t sdlFinger, bool create) {
 void SdlDriver::toggleFullscreen() {
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    fullscreen_ = !full;
+}
+
+void SdlDriver::applyScreenRequests(Engine& engine) {
+    ScreenInfo& screen = engine.screen();
+    if (screen.fullscreen != fullscreen_) {
+        SDL_SetWindowFullscreen(window_, screen.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        fullscreen_ = screen.fullscreen;
+    }
+    if (screen.vsync != vsync_) {
+        vsync_ = screen.vsync;
+        if (SDL_GL_SetSwapInterval(vsync_ ? 1 : 0) != 0)
+            Log::info(std::string("cannot change vsync: ") + SDL_GetError());
+    }
+}
+
+void SdlDriver::updateController(Engine& engine) {
+    if (!controller_)
+        return;
+    Input& input = engine.input();
+    auto axis = [&](SDL_GameControllerAxis a) {
+        float v = float(SDL_GameControllerGetAxis(controller_, a)) / 32767.0f;
+        return std::abs(v) < kStickDeadZone ? 0.0f : std::clamp(v, -1.0f, 1.0f);
+    };
+    // SDL's stick y grows downwards; ours grows up.
+    input.setDeviceAxis("Horizontal", axis(SDL_CONTROLLER_AXIS_LEFTX));
+    input.setDeviceAxis("Vertical", -axis(SDL_CONTROLLER_AXIS_LEFTY));
+    input.setDeviceAxis("LookX", axis(SDL_CONTROLLER_AXIS_RIGHTX));
+    input.setDeviceAxis("LookY", -axis(SDL_CONTROLLER_AXIS_RIGHTY));
+    const SDL_GameControllerAxis triggers[2] = {SDL_CONTROLLER_AXIS_TRIGGERLEFT, SDL_CONTROLLER_AXIS_TRIGGERRIGHT};
+    const char* names[2] = {"pad lefttrigger", "pad righttrigger"};
+    for (int i = 0; i < 2; ++i) {
+        const float v = axis(triggers[i]);
+        // A little hysteresis so a trigger resting near half way does not flicker.
+        const bool held = triggerHeld_[i] ? v > 0.4f : v > 0.6f;
+        if (held != triggerHeld_[i]) {
+            triggerHeld_[i] = held;
+            input.keyEvent(names[i], held);
+        }
+    }
+}
+
+void SdlDriver::capFrameRate(Engine& engine, uint64_t frameStart) const {
+    const int target = engine.screen().targetFrameRate;
+    if (target <= 0)
+        return;
+    const uint64_t frequency = SDL_GetPerformanceFrequency();
+    const uint64_t end = frameStart + frequency / uint64_t(target);
+    for (uint64_t now = SDL_GetPerformanceCounter(); now < end; now = SDL_GetPerformanceCounter()) {
+        const uint64_t ms = (end - now) * 1000 / frequency;
+        if (ms >= 2)
+            SDL_Delay(Uint32(ms - 1));
+    }
 }
 
 void SdlDriver::handle(Engine& engine, const SDL_Event& e) {
@@ -229,9 +285,23 @@ void SdlDriver::handle(Engine& engine, const SDL_Event& e) {
     case SDL_KEYUP:
         if (e.key.repeat)
             break;
-        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11)
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11) {
             toggleFullscreen();
+            engine.screen().fullscreen = fullscreen_;
+        }
         input.keyEvent(keyName(e.key.keysym.sym), e.type == SDL_KEYDOWN);
+        break;
+    case SDL_MOUSEWHEEL: {
+        float clicks = e.wheel.preciseY != 0.0f ? e.wheel.preciseY : float(e.wheel.y);
+        if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED)
+            clicks = -clicks;
+        input.scrollEvent(clicks);
+        break;
+    }
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+        if (const char* name = SDL_GameControllerGetStringForButton(SDL_GameControllerButton(e.cbutton.button)))
+            input.keyEvent(std::string("pad ") + name, e.type == SDL_CONTROLLERBUTTONDOWN);
         break;
     case SDL_CONTROLLERDEVICEADDED:
         if (!controller_)
@@ -282,7 +352,9 @@ bool SdlDriver::pumpEvents(Engine& engine) {
 }
 
 void SdlDriver::frame(Engine& engine, double dt) {
+    applyScreenRequests(engine);
     updateTilt(engine, float(dt));
+    updateController(engine);
     engine.frame(dt);
     RenderService& render = installRender(engine);
     gl_->drawScene(render, float(engine.time().time()), width_, height_);
@@ -323,6 +395,7 @@ int SdlDriver::run(Engine& engine, const RunOptions& options, const std::functio
             dt = double(now - lastCounter_) / double(frequency);
         lastCounter_ = now;
         frame(engine, dt);
+        capFrameRate(engine, now);
     }
     if (!options.screenshot.empty() && framesRun_ > 0)
         saveScreenshot(engine, options.screenshot);

@@ -59,6 +59,13 @@ private:
     void updateScreen(Engine& engine);
     void updateTilt(Engine& engine, float dt);
     void toggleFullscreen();
+    /// Applies what engine.screen() asks (vsync, full screen) when it differs from the window.
+    void applyScreenRequests(Engine& engine);
+    /// Game-controller sticks and triggers: sticks as device axes, triggers as keys "pad lefttrigger" and
+    /// "pad righttrigger" while pulled past half way.
+    void updateController(Engine& engine);
+    /// Sleeps out what is left of 1/targetFrameRate s since `frameStart`.
+    void capFrameRate(Engine& engine, uint64_t frameStart) const;
     glm::vec2 toScreen(float windowX, float windowY) const;
     int fingerId(int64_t sdlFinger, bool create);
 
@@ -70,6 +77,8 @@ private:
     int width_ = 0, height_ = 0;               // drawable pixels
     int windowWidth_ = 0, windowHeight_ = 0;   // window points
     bool closed_ = false;
+    bool fullscreen_ = false;                  // the window's state as last applied or toggled
+    bool triggerHeld_[2] = {false, false};     // left, right trigger past half way
     bool minimized_ = false;
     bool sdlStarted_ = false;
     std::map<int64_t, int> fingers_;           // SDL finger -> our finger id (1, 2, ...)

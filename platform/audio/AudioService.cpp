@@ -88,7 +88,8 @@ VoiceId AudioService::start(const std::string& clip, float volume, float pitch, 
     }
     // The master volume may have changed earlier in this frame: the new voice must start at today's level.
     applyMaster();
-    return mixer_->play(std::move(found), std::clamp(volume, 0.0f, 1.0f), std::clamp(pitch, 0.05f, 3.0f), loop);
+    return mixer_->play(std::move(found), std::clamp(volume * playerGain(loop), 0.0f, 1.0f),
+                        std::clamp(pitch, 0.05f, 3.0f), loop);
 }
 
 void AudioService::attach(AudioSource& source) {
@@ -101,7 +102,14 @@ void AudioService::detach(AudioSource& source) {
 }
 
 void AudioService::applyMaster() {
-    mixer_->setMasterVolume(engine_->masterVolume());
+    mixer_->setMasterVolume(engine_->masterVolume() * playerMaster_);
+}
+
+void AudioService::setPlayerVolumes(float master, float loops, float others) {
+    playerMaster_ = std::clamp(master, 0.0f, 1.0f);
+    playerLoops_ = std::clamp(loops, 0.0f, 1.0f);
+    playerOthers_ = std::clamp(others, 0.0f, 1.0f);
+    applyMaster();
 }
 
 void AudioService::afterUpdate() {

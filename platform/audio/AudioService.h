@@ -58,6 +58,13 @@ public:
     void stop(VoiceId voice) { mixer_->stop(voice); }
     bool isPlaying(VoiceId voice) const { return mixer_->isPlaying(voice); }
 
+    /// The player's volumes, 0..1 each, on top of the sources' own and the engine's master volume: `master`
+    /// for every voice, `loops` for looping voices (ambient beds, music), `others` for the rest.
+    void setPlayerVolumes(float master, float loops, float others);
+    float playerMasterVolume() const { return playerMaster_; }
+    /// The player's gain for a voice that loops or not.
+    float playerGain(bool loop) const { return loop ? playerLoops_ : playerOthers_; }
+
     // Audio sources register while enabled, so their volume reaches their voices every frame.
     void attach(AudioSource& source);
     void detach(AudioSource& source);
@@ -79,6 +86,7 @@ private:
     std::unique_ptr<AudioMixer> mixer_;
     std::map<std::string, std::shared_ptr<const AudioClip>> clips_;
     std::set<std::string> warnedMissing_;
+    float playerMaster_ = 1.0f, playerLoops_ = 1.0f, playerOthers_ = 1.0f;
     std::vector<AudioSource*> sources_;
     std::vector<VoiceId> looseVoices_; // started through play() by no source
 };

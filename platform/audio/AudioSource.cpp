@@ -110,7 +110,7 @@ void AudioSource::syncVoices() {
     AudioMixer& m = s->mixer();
     if (voice_) {
         if (m.isPlaying(voice_))
-            m.setVolume(voice_, level());
+            m.setVolume(voice_, level() * s->playerGain(loop));
         else
             voice_ = 0;
     }
@@ -118,7 +118,7 @@ void AudioSource::syncVoices() {
         std::remove_if(oneShots_.begin(), oneShots_.end(), [&m](const OneShot& o) { return !m.isPlaying(o.voice); }),
         oneShots_.end());
     for (const OneShot& o : oneShots_)
-        m.setVolume(o.voice, std::clamp(level() * o.scale, 0.0f, 1.0f));
+        m.setVolume(o.voice, std::clamp(level() * o.scale * s->playerGain(false), 0.0f, 1.0f));
 }
 
 } // namespace tw

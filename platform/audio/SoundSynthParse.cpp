@@ -17,6 +17,11 @@ using nlohmann::json;
 constexpr float kMaxSeconds = 60.0f; // longest sound a recipe may ask for
 constexpr float kMaxHz = 20000.0f;   // below the 22,050 Hz Nyquist limit
 constexpr float kMinHz = 1.0f;
+// Synthesis runs at start-up and costs about the seconds rendered, repeats included.
+constexpr std::size_t kMaxLayers = 64;
+constexpr std::size_t kMaxFilters = 8;       // per layer
+constexpr std::size_t kMaxEnvelopePoints = 256;
+constexpr float kMaxRenderedSeconds = 600.0f; // every layer's duration x repeats, added up
 
 void readVibrato(const JsonReader& r, const json& source, const std::string& pointer, SoundSource& s) {
     auto it = source.find("vibrato");
@@ -71,6 +76,7 @@ SoundEnvelope readEnvelope(const JsonReader& r, const json& value, const std::st
         const std::string p = childPointer(pointer, "points");
         if (!points.is_array() || points.size() < 2)
             r.expected(p, "an array of at least two points [time, level]", points);
+        r.atMost(points, p, kMaxEnvelopePoints, "points");
         for (std::size_t i = 0; i < points.size(); ++i) {
             const std::string pi = childPointer(p, i);
             if (!points[i].is_array() || points[i].size() != 2)
@@ -125,6 +131,7 @@ SoundLayer readLayer(const JsonReader& r, const json& value, const std::string& 
         const json& filters = value["filters"];
         if (!filters.is_array())
             r.expected(childPointer(pointer, "filters"), "an array of filters", filters);
+        r.atMost(filters, childPointer(pointer, "filters"), kMaxFilters, "filters");
         for (std::size_t i = 0; i < filters.size(); ++i)
             layer.filters.push_back(readFilter(r, filters[i], childPointer(childPointer(pointer, "filters"), i)));
     }
@@ -185,11 +192,22 @@ SoundRecipe parseSoundRecipe(const nlohmann::json& document, const std::string& 
     const json& layers = r.required(document, root, "layers");
     if (!layers.is_array() || layers.empty())
         r.expected("/layers", "an array of at least one layer", layers);
+    r.atMost(layers, "/layers", kMaxLayers, "layers");
     const float renderLength = duration > 0.0f ? duration + recipe.crossfade : 0.0f;
     float end = 0.0f;
+    float rendered = 0.0f;
     for (std::size_t i = 0; i < layers.size(); ++i) {
         SoundLayer layer = readLayer(r, layers[i], childPointer("/layers", i), renderLength);
-        end = std::max(end, layer.start + float(layer.repeat - 1) * layer.every + layer.duration);
+        const float layerEnd = layer.start + float(layer.repeat - 1) * layer.every + layer.duration;
+        if (duration <= 0.0f && layerEnd > kMaxSeconds)
+            r.fail(childPointer("/layers", i), "the layer ends after " + std::to_string(int(layerEnd)) +
+                                                   " s; a sound lasts at most " + std::to_string(int(kMaxSeconds)) + " s");
+        rendered += float(layer.repeat) * layer.duration;
+        if (rendered > kMaxRenderedSeconds)
+            r.fail(childPointer("/layers", i), "the layers add up to more than " +
+                                                   std::to_string(int(kMaxRenderedSeconds)) +
+                                                   " s of sound to render (duration x repeat)");
+        end = std::max(end, layerEnd);
         recipe.layers.push_back(std::move(layer));
     }
     recipe.duration = duration > 0.0f ? duration : end;

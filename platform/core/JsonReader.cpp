@@ -151,6 +151,19 @@ std::string JsonReader::string(const json& value, const std::string& pointer) co
     return value.get<std::string>();
 }
 
+std::string JsonReader::string(const json& value, const std::string& pointer, std::size_t maxBytes) const {
+    std::string s = string(value, pointer);
+    if (s.size() > maxBytes)
+        fail(pointer, "expected a text of at most " + std::to_string(maxBytes) + " characters, got " +
+                          std::to_string(s.size()));
+    return s;
+}
+
+void JsonReader::atMost(const json& array, const std::string& pointer, std::size_t most, const char* what) const {
+    if (array.size() > most)
+        fail(pointer, "expected at most " + std::to_string(most) + " " + what + ", got " + std::to_string(array.size()));
+}
+
 std::size_t JsonReader::choice(const json& value, const std::string& pointer,
                                const std::vector<std::string_view>& names) const {
     if (value.is_string()) {

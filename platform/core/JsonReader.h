@@ -53,6 +53,11 @@ public:
     /// "#rrggbb", "#rrggbbaa", or [r, g, b] / [r, g, b, a] with channels 0..1.
     Color color(const nlohmann::json& value, const std::string& pointer) const;
     std::string string(const nlohmann::json& value, const std::string& pointer) const;
+    /// A string of at most `maxBytes` bytes (UTF-8), so a runaway text cannot stall what draws it.
+    std::string string(const nlohmann::json& value, const std::string& pointer, std::size_t maxBytes) const;
+    /// An array of at most `most` elements (`what` names them: "shapes", "points" ...); the caller has
+    /// checked it is an array. Recipes are generated at start-up: their size is their cost.
+    void atMost(const nlohmann::json& array, const std::string& pointer, std::size_t most, const char* what) const;
     /// One of `names`; answers its index.
     std::size_t choice(const nlohmann::json& value, const std::string& pointer,
                        const std::vector<std::string_view>& names) const;

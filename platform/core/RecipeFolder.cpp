@@ -5,6 +5,9 @@
 #include <fstream>
 #include <thread>
 
+#include "platform/core/DataError.h"
+#include "platform/core/JsonParse.h"
+
 namespace tw {
 
 namespace fs = std::filesystem;
@@ -30,15 +33,11 @@ bool RecipeFolder::readEach(
     for (const fs::path& path : files) {
         const std::string file = path.string();
         const std::string name = path.stem().string();
-        std::ifstream in(path);
-        if (!in.is_open()) {
-            Log::error(file + ": cannot open the file" + fallbackNote(name));
-            each(name, file, nullptr);
-            continue;
-        }
-        const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-        if (json.is_discarded()) {
-            Log::error(file + ": not valid JSON" + fallbackNote(name));
+        nlohmann::json json;
+        try {
+            json = readJsonFile(file);
+        } catch (const DataError& e) {
+            Log::error(e.what() + fallbackNote(name));
             each(name, file, nullptr);
             continue;
         }

@@ -44,6 +44,10 @@ GameObject& PrefabLibrary::get(const std::string& name) {
     }
 }
 
+bool PrefabLibrary::building(const std::string& name) const {
+    return std::find(building_.begin(), building_.end(), name) != building_.end();
+}
+
 GameObject* PrefabLibrary::tryGet(const std::string& name) {
     try {
         return &get(name);

@@ -20,6 +20,8 @@ public:
     bool exists(const std::string& name) const;
     /// The template object, built on first use. Throws DataError for a bad or missing prefab file.
     GameObject& get(const std::string& name);
+    /// True while the template of `name` is being built (a field of it names itself).
+    bool building(const std::string& name) const;
     /// As get(), but null and a log line on failure.
     GameObject* tryGet(const std::string& name);
     /// Drops every template (engine teardown, tests).

@@ -1,5 +1,6 @@
 #include "platform/data/Prefs.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -17,6 +18,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/DataError.h"
+#include "platform/core/JsonParse.h"
 #include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 
@@ -71,9 +74,13 @@ struct Problem {
 std::optional<Problem> decode(const std::string& text, std::map<std::string, Prefs::Stored>& out) {
     Json doc;
     try {
-        doc = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        return Problem{"", std::string("not valid JSON (") + e.what() + ")"};
+        doc = parseJson(text, "");
+    } catch (const DataError& e) {
+        // where() is ":LINE" or ":/pointer" here, the file being named by the caller.
+        std::string where = e.where().empty() ? "" : e.where().substr(1);
+        if (!where.empty() && where.front() == '/')
+            return Problem{where, e.problem()};
+        return Problem{"", e.problem() + (where.empty() ? "" : " (line " + where + ")")};
     }
     if (!doc.is_object())
         return Problem{"", std::string("expected an object of settings, got ") + jsonKind(doc)};
@@ -102,12 +109,15 @@ std::optional<Problem> decode(const std::string& text, std::map<std::string, Pre
     return std::nullopt;
 }
 
+constexpr double kFirstRetrySeconds = 1.0;
+constexpr double kLongestRetrySeconds = 60.0;
+
 /// Writes all of `data` to `fd`, across short writes and interruptions.
-bool writeAll(int fd, const std::string& data) {
+bool writeAll(const PrefsFileOps& ops, int fd, const std::string& data) {
     const char* p = data.data();
     std::size_t left = data.size();
     while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
+        ssize_t n = ops.write(fd, p, left);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -227,6 +237,13 @@ void Prefs::setInt(const std::string& key, int value) {
     dirty_ = true;
 }
 
+int Prefs::addInt(const std::string& key, int delta, int fallback) {
+    const long long sum = static_cast<long long>(getInt(key, fallback)) + delta;
+    const int held = int(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    setInt(key, held);
+    return held;
+}
+
 void Prefs::setFloat(const std::string& key, float value) {
     if (!std::isfinite(value)) {
         // JSON has no NaN or infinity; storing one would make the next load see a damaged file.
@@ -274,7 +291,27 @@ bool Prefs::flush() {
         dirty_ = false; // memory only: nothing to write
         return true;
     }
+    // One failure may be passing (retried at the next flush); a second one starts the back-off.
+    if (failures_ >= 2 && ops_.now() < nextTry_)
+        return false;
+    const std::string error = write();
+    if (error.empty()) {
+        if (failing_)
+            Log::info("Prefs: settings are saved again to " + path_);
+        failing_ = false;
+        failures_ = 0;
+        return true;
+    }
+    if (!failing_) // the rest of a run of failures says nothing new
+        Log::error(error + "; progress is not being saved, retrying");
+    failing_ = true;
+    ++failures_;
+    if (failures_ >= 2)
+        nextTry_ = ops_.now() + std::min(kLongestRetrySeconds, kFirstRetrySeconds * double(1 << std::min(failures_ - 2, 6)));
+    return false;
+}
 
+std::string Prefs::write() {
     Json doc = Json::object();
     for (const auto& [key, value] : values_) {
         if (const float* f = std::get_if<float>(&value)) {
@@ -296,47 +333,43 @@ bool Prefs::flush() {
     std::error_code ec;
     if (!folder.empty()) {
         fs::create_directories(folder, ec);
-        if (ec) {
-            Log::error("Prefs: cannot create folder " + folder.string() + " for " + path_ + ": " + ec.message());
-            return false;
-        }
+        if (ec)
+            return "Prefs: cannot create folder " + folder.string() + " for " + path_ + ": " + ec.message();
     }
 
     std::string temp = path_ + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        Log::error("Prefs: cannot write " + temp + ": " + errnoText(errno));
-        return false;
-    }
-    bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
+    int fd = ops_.open(temp, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return "Prefs: cannot write " + temp + ": " + errnoText(errno);
+    // The data must be on the disk before the rename makes it the settings file.
+    bool ok = writeAll(ops_, fd, text) && ops_.fsync(fd) == 0;
     int err = errno;
-    if (::close(fd) != 0 && ok) {
+    if (ops_.close(fd) != 0 && ok) {
         ok = false;
         err = errno;
     }
     if (!ok) {
-        Log::error("Prefs: cannot write " + temp + ": " + errnoText(err));
-        ::unlink(temp.c_str());
-        return false;
+        ops_.unlink(temp);
+        return "Prefs: cannot write " + temp + ": " + errnoText(err);
     }
-    if (std::rename(temp.c_str(), path_.c_str()) != 0) {
-        Log::error("Prefs: cannot replace " + path_ + ": " + errnoText(errno));
-        ::unlink(temp.c_str());
-        return false;
+    if (ops_.rename(temp, path_) != 0) {
+        err = errno;
+        ops_.unlink(temp);
+        return "Prefs: cannot replace " + path_ + ": " + errnoText(err);
     }
     // The rename itself is durable only once the folder is synced.
     std::string dir = folder.empty() ? std::string(".") : folder.string();
-    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int dfd = ops_.open(dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (dfd >= 0) {
         // Some file systems cannot sync a folder (EINVAL); the file is in place all the same.
-        if (::fsync(dfd) != 0 && errno != EINVAL)
+        if (ops_.fsync(dfd) != 0 && errno != EINVAL)
             Log::warning("Prefs: cannot sync folder " + dir + ": " + errnoText(errno));
-        ::close(dfd);
+        ops_.close(dfd);
     } else {
         Log::warning("Prefs: cannot open folder " + dir + " to sync it: " + errnoText(errno));
     }
     dirty_ = false;
-    return true;
+    return "";
 }
 
 } // namespace tw

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/core/DataError.h"
+#include "platform/core/JsonParse.h"
 #include "platform/core/JsonReader.h"
 #include "platform/core/MathUtil.h"
 #include "platform/data/PrefabLibrary.h"
@@ -16,6 +17,28 @@ namespace tw {
 namespace {
 
 using Json = nlohmann::json;
+
+// Levels from `t` up to its root, `t` itself counted.
+int depthOf(const Transform* t) {
+    int depth = 0;
+    for (; t; t = t->parent())
+        ++depth;
+    return depth;
+}
+
+// Levels of the tree under `root`, `root` itself counted; walked without recursion.
+int heightOf(const Transform& root) {
+    int height = 0;
+    std::vector<std::pair<const Transform*, int>> open{{&root, 1}};
+    while (!open.empty()) {
+        auto [t, level] = open.back();
+        open.pop_back();
+        height = std::max(height, level);
+        for (const Transform* c : t->children())
+            open.push_back({c, level + 1});
+    }
+    return height;
+}
 
 // Builds object trees from JSON, collecting field values to decode once every object exists.
 class Builder : public RefResolver {
@@ -40,6 +63,10 @@ public:
             if (!ok)
                 fail(childPointer(ptr, it.key()), "unknown key \"" + it.key() + "\" of a scene object");
         }
+        // Building, copying and waking a tree recurse once per level: refuse one too deep to walk safely.
+        const int depth = depthOf(parent) + 1;
+        if (depth > SceneLoader::kMaxObjectDepth)
+            fail(ptr, "objects nested deeper than " + std::to_string(SceneLoader::kMaxObjectDepth) + " levels");
         GameObject* obj = nullptr;
         if (j.contains("prefab")) {
             const Json& p = j["prefab"];
@@ -50,6 +77,9 @@ public:
                 fail(ptr + "/prefab", "unknown prefab \"" + name + "\" (no " + engine_.prefabs().folder() + "/" + name +
                                           ".json)");
             GameObject& tmpl = engine_.prefabs().get(name);
+            if (depth - 1 + heightOf(tmpl.transform()) > SceneLoader::kMaxObjectDepth)
+                fail(ptr + "/prefab", "prefab \"" + name + "\" placed here nests objects deeper than " +
+                                          std::to_string(SceneLoader::kMaxObjectDepth) + " levels");
             obj = engine_.scene().instantiateDetached(tmpl, parent);
         } else {
             obj = engine_.scene().createDetached("GameObject", parent);
@@ -181,6 +211,8 @@ public:
                     fail(fptr + e.pointerSuffix, e.what());
                 } catch (const ValueError& e) {
                     fail(fptr, e.what());
+                } catch (const DataError&) {
+                    throw; // a prefab the field names is bad: its own file and pointer say where
                 } catch (const std::exception& e) {
                     fail(fptr, e.what());
                 }
@@ -210,6 +242,10 @@ public:
     void asset(const char* kind, const std::string& name) override {
         if (!engine_.assets().check(kind, name))
             throw ValueError(std::string("unknown ") + kind + " \"" + name + "\"");
+        // A prefab named by a field is spawned only at run time; building it now finds its faults at load
+        // (a DataError naming the prefab's own file). One being built further up refers to itself: fine.
+        if (std::string_view(kind) == "prefab" && !engine_.prefabs().building(name))
+            engine_.prefabs().get(name);
     }
     Component* component(GameObject* o, const std::string& typeName) override {
         return o ? o->getComponent(typeName) : nullptr;
@@ -269,22 +305,7 @@ private:
 
 } // namespace
 
-Json SceneLoader::readJson(const std::string& path) {
-    std::ifstream in(path);
-    if (!in)
-        throw DataError(path, "cannot open the file");
-    std::stringstream ss;
-    ss << in.rdbuf();
-    try {
-        return Json::parse(ss.str());
-    } catch (const Json::parse_error& e) {
-        // Turn the byte offset into a line number the author can find.
-        std::string text = ss.str();
-        size_t byte = std::min(size_t(e.byte), text.size());
-        int line = 1 + int(std::count(text.begin(), text.begin() + long(byte > 0 ? byte - 1 : 0), '\n'));
-        throw DataError(path + ":" + std::to_string(line), std::string("not valid JSON: ") + e.what());
-    }
-}
+Json SceneLoader::readJson(const std::string& path) { return readJsonFile(path); }
 
 SceneLoader::Built SceneLoader::build(const std::string& path) { return build(readJson(path), path); }
 

@@ -25,6 +25,9 @@ class SceneLoader {
 public:
     explicit SceneLoader(Engine& engine) : engine_(&engine) {}
 
+    /// Deepest object hierarchy a scene or prefab may build, prefabs inside prefabs included (levels).
+    static constexpr int kMaxObjectDepth = 40;
+
     struct Built {
         std::vector<GameObject*> roots;
         nlohmann::json environment;

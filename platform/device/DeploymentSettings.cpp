@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/core/DataError.h"
+#include "platform/core/JsonParse.h"
 #include "platform/core/Log.h"
 #include "platform/device/UrlPolicy.h"
 
@@ -19,14 +20,7 @@ DeploymentSettings DeploymentSettings::load(const std::string& path) {
     std::ifstream in(path);
     if (!in)
         throw DataError(path, "cannot open the deployment settings");
-    std::stringstream text;
-    text << in.rdbuf();
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
-        throw DataError(path, std::string("not valid JSON: ") + e.what());
-    }
+    nlohmann::json doc = readJsonFile(path);
     return DeploymentSettings(std::move(doc), path);
 }
 

@@ -24,7 +24,24 @@ float Input::axis(std::string_view name) const {
         if (key("w") || key("up"))
             v += 1.0f;
     }
-    return v;
+    return std::clamp(v + deviceAxis(name), -1.0f, 1.0f);
+}
+
+float Input::deviceAxis(std::string_view name) const {
+    for (const auto& [n, v] : deviceAxes_)
+        if (n == name)
+            return v;
+    return 0.0f;
+}
+
+void Input::setDeviceAxis(std::string_view name, float value) {
+    value = std::clamp(value, -1.0f, 1.0f);
+    for (auto& [n, v] : deviceAxes_)
+        if (n == name) {
+            v = value;
+            return;
+        }
+    deviceAxes_.emplace_back(std::string(name), value);
 }
 
 Input::Finger* Input::finger(int id) {
@@ -125,6 +142,8 @@ void Input::beginFrame(float dt) {
         up_[b] = pendingUp_[b];
         pendingDown_[b] = pendingUp_[b] = false;
     }
+    scroll_ = pendingScroll_;
+    pendingScroll_ = 0.0f;
     keysDown_.swap(pendingKeyDown_);
     keysUp_.swap(pendingKeyUp_);
     pendingKeyDown_.clear();

@@ -38,8 +38,14 @@ public:
     bool key(std::string_view name) const { return keysHeld_.count(std::string(name)) > 0; }
     bool keyDown(std::string_view name) const { return keysDown_.count(std::string(name)) > 0; }
     bool keyUp(std::string_view name) const { return keysUp_.count(std::string(name)) > 0; }
-    /// "Horizontal" (a/d, left/right) and "Vertical" (w/s, up/down), in [-1, 1].
+    /// "Horizontal" (a/d, left/right) and "Vertical" (w/s, up/down), in [-1, 1], plus a device axis of the
+    /// same name (a gamepad stick).
     float axis(std::string_view name) const;
+    /// An analogue axis a device reports ("Horizontal", "Vertical", "LookX", "LookY" for the sticks), in
+    /// [-1, 1]; 0 for one never reported.
+    float deviceAxis(std::string_view name) const;
+    /// Mouse wheel clicks this frame, positive away from the player.
+    float mouseScrollDelta() const { return scroll_; }
     /// Device tilt, in units of g.
     glm::vec3 acceleration() const { return tilt_; }
     /// True on a touch device: components read the touch list instead of their mouse path.
@@ -55,6 +61,9 @@ public:
     void fingerEvent(int fingerId, TouchPhase phase, glm::vec2 position);
     void keyEvent(std::string_view name, bool pressed);
     void setAcceleration(glm::vec3 g) { tilt_ = g; }
+    void scrollEvent(float clicks) { pendingScroll_ += clicks; }
+    /// Takes effect at once (a stick's position is a state, not an event).
+    void setDeviceAxis(std::string_view name, float value);
     /// Lets go of everything (focus lost).
     void releaseAll();
 
@@ -87,6 +96,8 @@ private:
     glm::vec2 mouse_{0.0f};
     std::unordered_set<std::string> keysHeld_, keysDown_, keysUp_, pendingKeyDown_, pendingKeyUp_;
     glm::vec3 tilt_{0.0f, 0.0f, -1.0f};
+    float scroll_ = 0.0f, pendingScroll_ = 0.0f;
+    std::vector<std::pair<std::string, float>> deviceAxes_;
     bool touchPlatform_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/render/RenderService.h"
 #include "platform/render/RenderStatsOverlay.h"
 #include "platform/render/gui/RichText.h"
+#include "platform/render/gui/SaveFailureNote.h"
 #include "platform/render/sprites/SpriteRenderer.h"
 #include "platform/render/text/TextMesh.h"
 #include "platform/render/gui/UIImage.h"
@@ -116,6 +117,7 @@ RenderService& installRender(Engine& engine) {
     if (!engine.registry().find("MeshRenderer"))
         registerRender(engine.registry());
     RenderService& render = RenderService::of(engine);
+    engine.addService(std::make_shared<SaveFailureNote>(engine)); // after the render service: it draws in its pass
     RenderService* r = &render;
     AssetCatalog& assets = engine.assets();
     assets.registerKind("mesh", [r](const std::string& name) { return r->meshes().contains(name); });

@@ -78,6 +78,8 @@ void Engine::frame(double unscaledDt) {
     }
     clock_.beginFrame(unscaledDt);
     input_.beginFrame(clock_.unscaledDeltaTime());
+    for (auto& s : services_)
+        s->frameBegin();
     scene_->runStarts();
 
     // As many fixed steps as the scaled time owes; a long hitch runs a bounded number of them.

@@ -25,6 +25,11 @@ struct ScreenInfo {
     int width = 1280;
     int height = 720;
     float dpi = 96.0f;
+    // Asked of the windowed driver (headless runs keep their fixed step); the driver applies a change in
+    // the next frame and keeps `fullscreen` true to the window when the player toggles it (F11).
+    int targetFrameRate = 0; // frames per second at most; 0: as fast as vsync allows
+    bool vsync = true;       // frames wait for the display's refresh
+    bool fullscreen = false;
 };
 
 /// The engine: clocks, input, stored settings, the type registry, the live scene, the scene manager and

@@ -13,6 +13,8 @@ public:
     virtual ~EngineService() = default;
     /// Where this service's hooks run among the others'.
     virtual ServiceOrder order() const { return ServiceOrder::Other; }
+    /// At the start of the frame, once this frame's input is read and before any behaviour runs.
+    virtual void frameBegin() {}
     /// After the behaviours' fixedUpdate, once per fixed step (physics steps and sends contacts here).
     virtual void fixedStep(float /*dt*/) {}
     /// After update and the routines, before lateUpdate.

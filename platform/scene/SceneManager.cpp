@@ -1,9 +1,12 @@
 #include "platform/scene/SceneManager.h"
 
+#include <charconv>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/ContentName.h"
 #include "platform/core/DataError.h"
+#include "platform/core/JsonParse.h"
 #include "platform/core/Log.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/scene/Engine.h"
@@ -11,15 +14,9 @@
 namespace tw {
 
 void SceneManager::loadBuildList(const std::string& path) {
-    std::ifstream in(path);
-    if (!in)
+    if (std::ifstream probe(path); !probe)
         throw DataError(path, "cannot open the build list");
-    nlohmann::json j;
-    try {
-        j = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw DataError(path, std::string("not valid JSON: ") + e.what());
-    }
+    nlohmann::json j = readJsonFile(path);
     if (!j.is_array())
         throw DataError(path + ":", "expected an array of {\"file\", \"names\"}");
     std::vector<BuildEntry> list;
@@ -30,6 +27,8 @@ void SceneManager::loadBuildList(const std::string& path) {
             throw DataError(where, "expected {\"file\": \"scene.json\", \"names\": [...]}");
         BuildEntry b;
         b.file = e["file"].get<std::string>();
+        if (!isConfinedName(b.file))
+            throw DataError(where + "/file", "a scene file must lie inside the scenes folder, got \"" + b.file + "\"");
         if (e.contains("names")) {
             if (!e["names"].is_array())
                 throw DataError(where + "/names", "expected an array of scene names");
@@ -90,8 +89,10 @@ void SceneManager::applyPending() {
 
 bool SceneManager::loadSceneNow(std::string_view nameOrIndex) {
     int i = indexOf(nameOrIndex);
-    if (i < 0 && !nameOrIndex.empty() && nameOrIndex.find_first_not_of("0123456789") == std::string_view::npos)
-        i = std::stoi(std::string(nameOrIndex));
+    if (i < 0 && !nameOrIndex.empty() && nameOrIndex.find_first_not_of("0123456789") == std::string_view::npos) {
+        // Digits too many for an int name no scene either: the index stays -1.
+        std::from_chars(nameOrIndex.data(), nameOrIndex.data() + nameOrIndex.size(), i);
+    }
     if (i < 0 || i >= int(build_.size())) {
         lastError_ = "no scene \"" + std::string(nameOrIndex) + "\" in the build list";
         Log::error(lastError_);

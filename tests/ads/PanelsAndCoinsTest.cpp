@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "ads/ADreward.h"
 #include "ads/AdsManagerWrapper.h"
 #include "ads/BannerAd.h"
@@ -113,6 +115,22 @@ TEST_F(PanelsAndCoinsTest, CoinsGrowByOneHundredPerCompletedVideoOnly) {
     EXPECT_EQ(engine().prefs().getInt("coins"), 140);
     EXPECT_EQ(coins.coin_value, 140);
     EXPECT_EQ(message(coins.coins), "Coin : 140");
+}
+
+// A total at the top of the range stays there instead of wrapping to a negative; a damaged negative one
+// shows as none.
+TEST_F(PanelsAndCoinsTest, CoinsHoldAtTheTopOfTheRange) {
+    engine().prefs().setInt("coins", -7);
+    initialise();
+    build(R"({"objects": [{"name": "CoinDisplay", "prefab": "CoinDisplay"}]})");
+    step();
+    ADreward& coins = *scene().find("CoinDisplay")->getComponent<ADreward>();
+    EXPECT_EQ(message(coins.coins), "Coin : 0");
+
+    engine().prefs().setInt("coins", INT_MAX - 50);
+    coins.Updatecoin();
+    EXPECT_EQ(engine().prefs().getInt("coins"), INT_MAX);
+    EXPECT_EQ(message(coins.coins), "Coin : " + std::to_string(INT_MAX));
 }
 
 TEST_F(PanelsAndCoinsTest, LayerAdsLeaveNoBannerBehindWhenTheLayerHides) {

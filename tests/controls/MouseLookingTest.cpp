@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "controls/MouseLooking.h"
 #include "platform/core/MathUtil.h"
 #include "platform/core/Random.h"
@@ -98,6 +101,58 @@ TEST_F(MouseLookingTest, YawReaching360StartsAgainAtZero) {
     look->maximumX = 30.0f;
     drag(10, 50.0f, 0.0f, 2);
     EXPECT_EQ(look->yaw(), 30.0f);
+}
+
+// The player's look settings: the default keeps the per-frame rule (a slow frame turns more per pixel);
+// steady aim turns by the 60 fps figure at any frame rate; the sensitivity factor scales and invert Y flips
+// the pitch; the left-handed HUD moves the dead strip to the left quarter.
+TEST_F(MouseLookingTest, TheLookSettingsChangeTheTurnPerPixel) {
+    struct Case {
+        const char* what;
+        double frameSeconds;
+        bool steady;
+        float factor;
+        bool invert;
+        bool leftHanded;
+        float x; // where the finger drags
+        float yaw, pitch;
+    };
+    // 10 frames of (3, 3) px at sensitivity 20.
+    const std::vector<Case> cases{
+        {"default at 60 fps", 1.0 / 60, false, 1.0f, false, false, 200, 10.0f, 10.0f},
+        {"default at 20 fps", 1.0 / 20, false, 1.0f, false, false, 200, 30.0f, 30.0f},
+        {"steady at 20 fps", 1.0 / 20, true, 1.0f, false, false, 200, 10.0f, 10.0f},
+        {"twice as sensitive", 1.0 / 60, false, 2.0f, false, false, 200, 20.0f, 20.0f},
+        {"inverted", 1.0 / 60, false, 1.0f, true, false, 200, 10.0f, -10.0f},
+        {"left-handed, left quarter", 1.0 / 60, false, 1.0f, false, true, 200, 0.0f, 0.0f},
+        {"left-handed, right quarter", 1.0 / 60, false, 1.0f, false, true, 1100, 10.0f, 10.0f},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string name = "Look" + std::to_string(n++);
+        build(R"({"objects": [{"name": ")" + name + R"(", "components": [{"type": "MouseLooking"}]}]})");
+        step();
+        MouseLooking* look = object(name).getComponent<MouseLooking>();
+        Prefs& p = engine().prefs();
+        p.setInt("steady_aim", c.steady ? 1 : 0);
+        p.setFloat("look_sensitivity", c.factor);
+        p.setInt("invert_y", c.invert ? 1 : 0);
+        p.setInt("left_handed_hud", c.leftHanded ? 1 : 0);
+        look->sensitivityX = 20.0f;
+        glm::vec2 at(c.x, 300);
+        engine().input().fingerEvent(1, TouchPhase::Began, at);
+        step(1, c.frameSeconds);
+        for (int i = 0; i < 10; ++i) {
+            at += glm::vec2(3.0f, 3.0f);
+            engine().input().fingerEvent(1, TouchPhase::Moved, at);
+            step(1, c.frameSeconds);
+        }
+        engine().input().fingerEvent(1, TouchPhase::Ended, at);
+        step(1, c.frameSeconds);
+        EXPECT_NEAR(look->yaw(), c.yaw, 1e-3f);
+        EXPECT_NEAR(look->pitch(), c.pitch, 1e-3f);
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // game-over sequences with the stored progress, and leaving the mission.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -262,6 +263,24 @@ TEST_F(LevelFlowTest, EveryThirdWinShowsTheReviewPromptUntilAnswered) {
     EXPECT_FALSE(shown("Layers/AppReviewLayer"));
     EXPECT_TRUE(shown("Layers/LevelAccomplishedLayer"));
     EXPECT_EQ(pref("app_review"), 2) << "answered: the counter stands still";
+}
+
+// A stored counter the game never writes (hand-edited or damaged) neither overflows nor silences the prompt.
+TEST_F(LevelFlowTest, AnOutOfRangeReviewCountRecoversOnTheNextWin) {
+    struct Case {
+        int stored;
+        bool prompt;
+        int after;
+    };
+    const Case cases[] = {{INT_MAX, true, 0}, {7, true, 0}, {INT_MIN, false, 1}, {-5, false, 1}};
+    for (const Case& c : cases) {
+        engine().prefs().setInt("app_review", c.stored);
+        loadMission(1);
+        startMission();
+        winMission1();
+        EXPECT_EQ(shown("Layers/AppReviewLayer"), c.prompt) << c.stored;
+        EXPECT_EQ(pref("app_review"), c.after) << c.stored;
+    }
 }
 
 TEST_F(LevelFlowTest, GameOverSequence) {

@@ -4,7 +4,9 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/ContentName.h"
 #include "platform/core/DataError.h"
+#include "platform/core/JsonParse.h"
 #include "platform/core/Log.h"
 #include "platform/render/JsonObjectReader.h"
 #include "platform/render/RenderService.h"
@@ -99,15 +101,11 @@ std::shared_ptr<const GuiSkin> GuiSkin::load(const std::string& name) {
     RenderService& render = RenderService::of(engine);
     const std::string file = engine.contentDir() + "/skins/" + name + ".json";
     try {
-        std::ifstream in(file);
-        if (!in)
+        if (!isConfinedName(name))
+            throw DataError(file, "a skin name must stay inside the skins folder");
+        if (std::ifstream probe(file); !probe)
             throw DataError(file, "cannot open the skin file");
-        nlohmann::json doc;
-        try {
-            doc = nlohmann::json::parse(in);
-        } catch (const nlohmann::json::parse_error& e) {
-            throw DataError(file, std::string("not valid JSON: ") + e.what());
-        }
+        const nlohmann::json doc = readJsonFile(file);
         auto skin = std::make_shared<GuiSkin>(parse(doc, *render.defaultSkin(), render.textures(), file));
         skin->name = name;
         return skin;

@@ -4,7 +4,9 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/ContentName.h"
 #include "platform/core/DataError.h"
+#include "platform/core/JsonParse.h"
 #include "platform/core/Log.h"
 #include "platform/render/JsonObjectReader.h"
 
@@ -38,7 +40,8 @@ bool MaterialLibrary::exists(const std::string& name) const {
     if (materials_.count(name))
         return true;
     std::error_code ec;
-    return !folder_.empty() && std::filesystem::is_regular_file(folder_ + "/" + name + ".json", ec);
+    return !folder_.empty() && isConfinedName(name) &&
+           std::filesystem::is_regular_file(folder_ + "/" + name + ".json", ec);
 }
 
 const Material& MaterialLibrary::add(Material material) {
@@ -79,16 +82,9 @@ const Material& MaterialLibrary::get(const std::string& name) {
         return *it->second;
     const std::string file = folder_ + "/" + name + ".json";
     std::error_code ec;
-    if (!folder_.empty() && std::filesystem::is_regular_file(file, ec)) {
+    if (!folder_.empty() && isConfinedName(name) && std::filesystem::is_regular_file(file, ec)) {
         try {
-            std::ifstream in(file);
-            nlohmann::json doc;
-            try {
-                doc = nlohmann::json::parse(in);
-            } catch (const nlohmann::json::parse_error& e) {
-                throw DataError(file, std::string("not valid JSON: ") + e.what());
-            }
-            return add(parse(doc, name, file));
+            return add(parse(readJsonFile(file), name, file));
         } catch (const DataError& e) {
             Log::error(e.what());
         }

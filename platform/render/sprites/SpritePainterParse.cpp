@@ -21,6 +21,13 @@ using nlohmann::json;
 constexpr uint64_t kPainterVersion = 1;
 constexpr int kMaxSide = 4096;      // pixels
 constexpr float kMaxCoord = 1.0e5f; // pixels; far beyond any sprite, catches unit mix-ups
+// Painting runs at start-up and costs about pixels x shapes; these bounds keep one recipe to a fraction
+// of a second while leaving several times the largest recipe we have.
+constexpr std::size_t kMaxShapes = 256;
+constexpr std::size_t kMaxPoints = 1024;  // per polygon or line
+constexpr std::size_t kMaxStops = 32;     // per gradient
+constexpr std::size_t kMaxTextBytes = 200; // one label, not a page
+constexpr double kMaxPaintedPixels = 64.0 * 1024 * 1024; // width x height x shapes
 
 // Sprite coordinates default to +-kMaxCoord.
 class Reader : public JsonReader {
@@ -40,6 +47,7 @@ public:
 std::vector<GradientStop> readStops(const Reader& r, const json& value, const std::string& pointer) {
     if (!value.is_array() || value.size() < 2)
         r.expected(pointer, "an array of at least two stops [offset, colour]", value);
+    r.atMost(value, pointer, kMaxStops, "stops");
     std::vector<GradientStop> stops;
     for (std::size_t i = 0; i < value.size(); ++i) {
         const std::string p = childPointer(pointer, i);
@@ -80,6 +88,7 @@ std::vector<glm::vec2> readPoints(const Reader& r, const json& object, const std
     const std::string p = childPointer(pointer, "points");
     if (!value.is_array() || value.size() < least)
         r.expected(p, "an array of at least " + std::to_string(least) + " points [x, y]", value);
+    r.atMost(value, p, kMaxPoints, "points");
     std::vector<glm::vec2> points;
     for (std::size_t i = 0; i < value.size(); ++i)
         points.push_back(r.vec2(value[i], childPointer(p, i)));
@@ -192,7 +201,7 @@ SpriteShape readShape(const Reader& r, const json& value, const std::string& poi
     default: { // text
         allow({"text", "size", "position", "font", "anchor", "outline", "outlineColor"});
         s.kind = SpriteShape::Kind::Text;
-        s.text = r.string(r.required(value, pointer, "text"), childPointer(pointer, "text"));
+        s.text = r.string(r.required(value, pointer, "text"), childPointer(pointer, "text"), kMaxTextBytes);
         if (s.text.empty())
             r.fail(childPointer(pointer, "text"), "expected some text, got an empty string");
         s.size = r.requiredNumber(value, pointer, "size", 1.0f, float(kMaxSide));
@@ -286,6 +295,11 @@ SpriteRecipe parseSpriteRecipe(const nlohmann::json& document, const std::string
         const json& shapes = document["shapes"];
         if (!shapes.is_array())
             r.expected("/shapes", "an array of shapes", shapes);
+        r.atMost(shapes, "/shapes", kMaxShapes, "shapes");
+        if (double(recipe.width) * recipe.height * double(shapes.size()) > kMaxPaintedPixels)
+            r.fail("/shapes", std::to_string(shapes.size()) + " shapes on " + std::to_string(recipe.width) + "x" +
+                                  std::to_string(recipe.height) + " pixels is more painting than a sprite may ask (" +
+                                  "width x height x shapes at most " + std::to_string(int(kMaxPaintedPixels)) + ")");
         for (std::size_t i = 0; i < shapes.size(); ++i)
             recipe.shapes.push_back(readShape(r, shapes[i], childPointer("/shapes", i)));
     }

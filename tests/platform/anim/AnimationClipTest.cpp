@@ -123,7 +123,7 @@ TEST_F(AnimationLibraryTest, ReadsSubFoldersAndSkipsBadFilesWithOneLineEach) {
     EXPECT_EQ(lib.loadFolder(tempDir() + "/anims"), 2);
     EXPECT_EQ(lib.names(), (std::vector<std::string>{"pulse", "rig/walk"}));
     ASSERT_EQ(log.lines().size(), 2u);
-    EXPECT_EQ(log.count("broken.json: not valid JSON"), 1);
+    EXPECT_EQ(log.count("broken.json:1: not valid JSON"), 1);
     EXPECT_EQ(log.count("bad.json:/curves/0/property: expected one of"), 1);
 
     EXPECT_EQ(lib.loadFolder(tempDir() + "/missing"), 0);

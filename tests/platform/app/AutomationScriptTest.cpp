@@ -18,11 +18,11 @@ TEST(AutomationScriptTest, ErrorsNameTheFileLineAndProblem) {
     registry.globals("Globals").field("level", &level);
 
     struct Case {
-        const char* text;
+        std::string text;
         int line;
         const char* problem;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"wait 1\njump 3\n", 2, "unknown command \"jump\""},
         {"# comment\n\ntap\n", 3, "tap needs TARGET"},
         {"hold Button\n", 1, "hold needs SECONDS"},
@@ -38,9 +38,10 @@ TEST(AutomationScriptTest, ErrorsNameTheFileLineAndProblem) {
         {"expect scene ==\n", 1, "expect needs VALUE"},
         {"expect Globals.level == three\n", 1, "VALUE must be a number"},
         {"expect scene < \"b\"\n", 1, "comparison < needs a number"},
-        {"expect object A flying == true\n", 1, "expected active or exists"},
+        {"expect object A flying == true\n", 1, "expected active, exists, position, rotation or localPosition"},
         {"expect object A active == 1\n", 1, "compares with true or false"},
         {"set object A exists false\n", 1, "can be read but not set"},
+        {"set object A position [0, 0, 0]\n", 1, "\"object ... position\" can be read but not set"},
         {"set timescale \"fast\"\n", 1, "needs a number"},
         {"print Nothing.field\n", 1, "unknown component type or global set \"Nothing\""},
         {"print Camera.zoom\n", 1, "has no field \"zoom\" (fields: enabled, fieldOfView"},
@@ -48,7 +49,20 @@ TEST(AutomationScriptTest, ErrorsNameTheFileLineAndProblem) {
         {"print justaword\n", 1, "unknown PATH \"justaword\""},
         {"tap \"Main Camera\n", 1, "a quoted string is not closed"},
         {"wait 1 2\n", 1, "unexpected \"2\" after wait's arguments"},
+        // Values past what the game can hold are refused here, not wrapped or left to abort later.
+        {"set volume 1e309\n", 1, "VALUE must be a number"},
+        {"expect prefs coins == 1e309\n", 1, "number too large"},
+        {"set prefs coins 2147483648\n", 1, "whole number in -2147483648..2147483647, got 2147483648"},
+        {"set prefs speed -1e39\n", 1, "within the float range"},
+        {"set scene 99999999999\n", 1, "set scene needs a scene name in quotes or a build index"},
+        {"set timescale 1e30\n", 1, "needs a number in 0..100"},
+        {"frames 99999999999999999999\n", 1, "N must be in 0..216000"},
+        {"wait 1e300\n", 1, "SECONDS must be in 0..3600"},
+        {"touch 4294967297 down 1 1\n", 1, "ID must be in 0..63"},
+        {"tilt 0 1e39 0\n", 1, "Y must be a number within the float range"},
     };
+    const std::string deepValue = std::string(10000, '[') + std::string(10000, ']');
+    cases.push_back({"expect Globals.level == " + deepValue + "\n", 1, "nested deeper than 100 levels"});
     for (const Case& c : cases) {
         try {
             AutomationScript::parse(c.text, "bad.tws", &registry);

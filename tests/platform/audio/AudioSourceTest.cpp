@@ -158,6 +158,36 @@ TEST_F(AudioSourceTest, MasterVolumeZeroSilencesEveryVoiceAndOneRestoresThem) {
     EXPECT_EQ(mixer().effectiveVolume(music.voice()), 0.0f);
 }
 
+// The player's volumes: master over everything (and under a halt), loops and other sounds apart, reaching
+// voices already playing and voices started later.
+TEST_F(AudioSourceTest, PlayerVolumesScaleLoopsAndOtherSoundsApartOnTopOfTheHalt) {
+    AudioSource& music = source("music", true, true, 0.8f);
+    AudioSource& fx = source();
+    fx.playOneShot("shot");
+    step();
+    audio->setPlayerVolumes(0.5f, 0.5f, 0.2f);
+    step();
+    fx.playOneShot("shot");
+    VoiceId loose = audio->play("shot");
+    step();
+    EXPECT_FLOAT_EQ(mixer().effectiveVolume(music.voice()), 0.8f * 0.5f * 0.5f);
+    int shots = 0;
+    for (const auto* r : mixer().playing())
+        if (r->clip == "shot") {
+            EXPECT_FLOAT_EQ(mixer().effectiveVolume(r->voice), 0.5f * 0.2f) << "voice " << r->voice;
+            ++shots;
+        }
+    EXPECT_EQ(shots, 3);
+    EXPECT_TRUE(audio->isPlaying(loose));
+    engine().setMasterVolume(0.0f);
+    step();
+    EXPECT_EQ(mixer().effectiveVolume(music.voice()), 0.0f);
+    engine().setMasterVolume(1.0f);
+    audio->setPlayerVolumes(2.0f, -1.0f, 1.0f); // clamped to 0..1
+    step();
+    EXPECT_EQ(mixer().effectiveVolume(music.voice()), 0.0f);
+}
+
 TEST_F(AudioSourceTest, VoiceStartedInTheFrameMasterWentToZeroIsSilentAtOnce) {
     AudioSource& fx = source();
     step();

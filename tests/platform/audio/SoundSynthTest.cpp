@@ -48,8 +48,16 @@ int zeroCrossings(const std::vector<int16_t>& s, std::size_t from, std::size_t t
     return n;
 }
 
+// `item` `n` times, comma-separated: the inside of a JSON array.
+std::string times(int n, const std::string& item) {
+    std::string s;
+    for (int i = 0; i < n; ++i)
+        s += (i ? ", " : "") + item;
+    return s;
+}
+
 struct BadRecipe {
-    const char* recipe;
+    std::string recipe;
     const char* where;
     const char* problem;
 };
@@ -97,6 +105,19 @@ TEST(SoundSynthTest, BadRecipesNameFileAndPointer) {
          "missing"},
         {R"({"layers": [{"source": {"type": "noise"}, "duration": 1, "tremolo": {"rate": 5, "depth": 1.5}}]})",
          "bad.json:/layers/0/tremolo/depth", "0..1"},
+        // What synthesis would cost at start-up is bounded, so one recipe cannot stall it.
+        {R"({"layers": [)" + times(65, R"({"source": {"type": "noise"}, "duration": 0.1})") + "]}", "bad.json:/layers",
+         "at most 64 layers, got 65"},
+        {R"({"layers": [{"source": {"type": "noise"}, "duration": 1, "filters": [)" +
+             times(9, R"({"type": "lowpass", "cutoff": 100})") + "]}]}",
+         "bad.json:/layers/0/filters", "at most 8 filters"},
+        {R"({"layers": [{"source": {"type": "noise"}, "envelope": {"points": [[0, 0], )" +
+             times(256, "[1, 1]") + "]}}]}",
+         "bad.json:/layers/0/envelope/points", "at most 256 points"},
+        {R"({"layers": [{"source": {"type": "noise"}, "duration": 1, "repeat": 1000, "every": 60}]})",
+         "bad.json:/layers/0", "a sound lasts at most 60 s"},
+        {R"({"duration": 60, "layers": [)" + times(11, R"({"source": {"type": "noise"}, "duration": 60})") + "]}",
+         "bad.json:/layers/10", "more than 600 s of sound to render"},
     };
     for (const BadRecipe& c : cases) {
         SCOPED_TRACE(c.recipe);
@@ -271,7 +292,7 @@ TEST(SoundSynthTest, BadFilesGetSilenceAndOneLogLine) {
         EXPECT_FALSE(sound.samples.empty());
         EXPECT_EQ(rms(sound.samples, 0, sound.samples.size()), 0.0);
     }
-    EXPECT_EQ(log.count("broken.json: not valid JSON"), 1);
+    EXPECT_EQ(log.count("broken.json:1: not valid JSON"), 1);
     EXPECT_EQ(log.count("wrong.json:/layers/0/source/frequency: missing required field"), 1);
     EXPECT_EQ(log.lines().size(), 2u);
 

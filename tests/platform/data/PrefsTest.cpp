@@ -1,5 +1,6 @@
 #include "platform/data/Prefs.h"
 
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -7,6 +8,9 @@
 #include <sstream>
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <map>
+#include <vector>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -110,7 +114,7 @@ TEST_F(PrefsTest, MissingFileIsEmptyAndNotCreatedUntilSomethingChanges) {
 
 TEST_F(PrefsTest, DamagedFileIsKeptAsideAndReported) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* reported; // part of the log line after the file name
     };
     const Case cases[] = {
@@ -123,6 +127,8 @@ TEST_F(PrefsTest, DamagedFileIsKeptAsideAndReported) {
         {"{\"coins\": 4294967296}", ":/coins: whole number out of range"},
         {"{\"coins\": -2147483649}", ":/coins: whole number out of range"},
         {"{\"f\": 1e300}", ":/f: float out of range"},
+        {"{\"coins\": 5,\n \"f\": 1e309}", ":/f: number too large (line 2)"},
+        {"{\"a\": " + std::string(10000, '[') + std::string(10000, ']') + "}", ":/a/0/0/0/0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -149,6 +155,23 @@ TEST_F(PrefsTest, DamagedFileIsKeptAsideAndReported) {
         EXPECT_EQ(Prefs(file.string()).getInt("coins"), 1);
         EXPECT_TRUE(fs::exists(p.damagedCopy()));
     }
+}
+
+TEST_F(PrefsTest, AddIntHoldsAtTheEndsOfTheRange) {
+    struct Case {
+        int stored, delta, sum;
+    };
+    const Case cases[] = {{40, 100, 140},     {INT_MAX - 1, 100, INT_MAX}, {INT_MAX, 1, INT_MAX},
+                          {INT_MIN, -1, INT_MIN}, {INT_MIN + 1, INT_MIN, INT_MIN}, {INT_MAX, INT_MIN, -1}};
+    Prefs p(file.string());
+    for (const Case& c : cases) {
+        p.setInt("n", c.stored);
+        EXPECT_EQ(p.addInt("n", c.delta), c.sum) << c.stored << " + " << c.delta;
+        EXPECT_EQ(p.getInt("n"), c.sum);
+    }
+    p.setString("s", "text");
+    EXPECT_EQ(p.addInt("s", 2, 5), 7) << "a value of another kind counts from the fallback";
+    EXPECT_EQ(p.addInt("missing", 3), 3);
 }
 
 TEST_F(PrefsTest, SecondDamagedFileInTheSameSecondDoesNotOverwriteTheFirst) {
@@ -225,8 +248,6 @@ TEST_F(PrefsTest, OldFileSurvivesAFailedWrite) {
 }
 
 TEST_F(PrefsTest, OldFileSurvivesAnUnwritableFolder) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "folder permissions do not bind the superuser";
     {
         Prefs p(file.string());
         p.setInt("levels_unlocked", 3);
@@ -236,6 +257,20 @@ TEST_F(PrefsTest, OldFileSurvivesAnUnwritableFolder) {
     Prefs p(file.string());
     p.setInt("levels_unlocked", 4);
     fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    if (geteuid() == 0) {
+        // Folder permissions do not bind the superuser: the file operations refuse as the folder would.
+        tw::PrefsFileOps ops = tw::PrefsFileOps::system();
+        const std::string folder = dir.string();
+        ops.open = [folder, real = ops.open](const std::string& path, int flags, mode_t mode) {
+            const bool inFolder = fs::path(path).parent_path() == folder;
+            if (inFolder && (flags & O_CREAT) && (fs::status(folder).permissions() & fs::perms::owner_write) == fs::perms::none) {
+                errno = EACCES;
+                return -1;
+            }
+            return real(path, flags, mode);
+        };
+        p.setFileOps(ops);
+    }
     tw::LogCapture log;
     EXPECT_FALSE(p.flush());
     EXPECT_TRUE(p.dirty());
@@ -244,6 +279,133 @@ TEST_F(PrefsTest, OldFileSurvivesAnUnwritableFolder) {
     EXPECT_EQ(readFile(file), before);
     EXPECT_TRUE(p.flush());
     EXPECT_EQ(Prefs(file.string()).getInt("levels_unlocked"), 4);
+}
+
+// File operations that record what the durable write does, and fail the call named `failing` (EIO).
+struct RecordingOps {
+    std::vector<std::string> calls;
+    std::map<int, std::string> names; // open descriptors by the file name they were opened for
+    std::string failing;
+    double clock = 0.0;
+    int attempts = 0; // opens of the temporary file
+
+    tw::PrefsFileOps ops() {
+        tw::PrefsFileOps real = tw::PrefsFileOps::system();
+        tw::PrefsFileOps o = real;
+        auto fail = [this](const std::string& call) {
+            calls.push_back(call);
+            if (call != failing)
+                return false;
+            errno = EIO;
+            return true;
+        };
+        o.open = [=, this](const std::string& path, int flags, mode_t mode) {
+            const std::string name = fs::path(path).filename().string();
+            if (name == "prefs.json.tmp")
+                ++attempts;
+            if (fail("open " + name))
+                return -1;
+            int fd = real.open(path, flags, mode);
+            names[fd] = name;
+            return fd;
+        };
+        o.write = [=, this](int fd, const char* d, std::size_t n) -> ssize_t {
+            return fail("write " + names[fd]) ? -1 : real.write(fd, d, n);
+        };
+        o.fsync = [=, this](int fd) { return fail("fsync " + names[fd]) ? -1 : real.fsync(fd); };
+        o.close = [=, this](int fd) {
+            const bool failed = fail("close " + names[fd]);
+            real.close(fd); // a failed close still releases the descriptor
+            return failed ? -1 : 0;
+        };
+        o.rename = [=, this](const std::string& from, const std::string& to) {
+            return fail("rename " + fs::path(from).filename().string() + " " + fs::path(to).filename().string())
+                       ? -1
+                       : real.rename(from, to);
+        };
+        o.unlink = [=, this](const std::string& path) {
+            calls.push_back("unlink " + fs::path(path).filename().string());
+            return real.unlink(path);
+        };
+        o.now = [this] { return clock; };
+        return o;
+    }
+};
+
+// The data reaches the disk before the rename makes it the settings file, and the rename before the
+// write counts as done; any step that fails leaves the old file whole and no temporary file behind.
+TEST_F(PrefsTest, DurableWriteSyncsTheFileRenamesThenSyncsTheFolder) {
+    const std::string folder = dir.filename().string();
+    const std::vector<std::string> order = {"open prefs.json.tmp",  "write prefs.json.tmp",
+                                            "fsync prefs.json.tmp", "close prefs.json.tmp",
+                                            "rename prefs.json.tmp prefs.json", "open " + folder,
+                                            "fsync " + folder,      "close " + folder};
+    {
+        Prefs p(file.string());
+        RecordingOps rec;
+        p.setFileOps(rec.ops());
+        p.setInt("coins", 1);
+        ASSERT_TRUE(p.flush());
+        EXPECT_EQ(rec.calls, order);
+    }
+    struct Case {
+        std::string failing;
+        bool saved;
+    };
+    const Case cases[] = {{order[0], false}, {order[1], false}, {order[2], false}, {order[3], false},
+                          {order[4], false}, {order[5], true},  {order[6], true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.failing);
+        const std::string before = readFile(file);
+        Prefs p(file.string());
+        RecordingOps rec;
+        rec.failing = c.failing;
+        p.setFileOps(rec.ops());
+        p.setInt("coins", p.getInt("coins") + 1);
+        tw::LogCapture log;
+        EXPECT_EQ(p.flush(), c.saved);
+        EXPECT_EQ(log.lines().size(), 1u) << "one line, an error or a warning";
+        EXPECT_FALSE(fs::exists(file.string() + ".tmp"));
+        if (c.saved) {
+            EXPECT_EQ(Prefs(file.string()).getInt("coins"), p.getInt("coins"));
+        } else {
+            EXPECT_EQ(readFile(file), before);
+            EXPECT_TRUE(p.dirty());
+            EXPECT_TRUE(p.saveFailing());
+        }
+    }
+}
+
+// A folder that refuses every write: one log line, one quick retry, then attempts 1 s, 2 s, 4 s ... apart,
+// and a line when saving works again.
+TEST_F(PrefsTest, FailingWritesLogOnceAndRetryWithBackOff) {
+    Prefs p(file.string());
+    RecordingOps rec;
+    rec.failing = "open prefs.json.tmp";
+    p.setFileOps(rec.ops());
+    tw::LogCapture log;
+    p.setInt("coins", 5);
+    struct Step {
+        double clock;
+        int attempts; // temporary-file opens so far
+    };
+    const Step steps[] = {{0.0, 2}, {0.9, 2}, {1.0, 3}, {2.9, 3}, {3.0, 4}, {6.9, 4}, {7.0, 5}};
+    for (const Step& s : steps) {
+        rec.clock = s.clock;
+        for (int frame = 0; frame < 60; ++frame)
+            EXPECT_FALSE(p.flush());
+        EXPECT_EQ(rec.attempts, s.attempts) << "at " << s.clock << " s";
+    }
+    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.contains("progress is not being saved"));
+    EXPECT_TRUE(p.saveFailing());
+
+    rec.failing.clear();
+    rec.clock = 1000.0;
+    EXPECT_TRUE(p.flush());
+    EXPECT_FALSE(p.saveFailing());
+    EXPECT_EQ(log.count("settings are saved again"), 1);
+    EXPECT_EQ(Prefs(file.string()).getInt("coins"), 5);
 }
 
 TEST(PrefsDefaultPath, FollowsXdgDataHome) {

@@ -29,6 +29,7 @@ public:
     std::uint8_t small = 0;
     LinkMode mode = LinkMode::Off;
     glm::vec3 offset{0.0f};
+    PrefabRef spawn; // instantiated only at run time
 };
 
 class SceneLoaderTest : public EngineFixture {
@@ -43,7 +44,8 @@ protected:
             .field("value", &Linker::value)
             .field("small", &Linker::small)
             .field("mode", &Linker::mode)
-            .field("offset", &Linker::offset);
+            .field("offset", &Linker::offset)
+            .field("spawn", &Linker::spawn);
         engine().prefabs().setFolder(testData("fixtures/loader/prefabs"));
         engine().scenes().setBuildList({{"one.json", {"One", "OneAlias"}}, {"two.json", {"Two"}}, {"broken.json", {"Broken"}}},
                                        testData("fixtures/loader/scenes"));
@@ -109,9 +111,20 @@ TEST_F(SceneLoaderTest, AFailedLoadKeepsTheCurrentScene) {
     EXPECT_TRUE(log.contains("broken.json:/objects/1/components/0/value: expected a whole number, got \"fast\""));
 }
 
+// A scene of `levels` objects, each the only child of the one before; `innermost` is the last one's child.
+std::string chain(int levels, const std::string& innermost = "") {
+    std::string s = R"({"objects": [)";
+    for (int i = 0; i < levels; ++i)
+        s += R"({"name": "L", "children": [)";
+    s += innermost;
+    for (int i = 0; i < levels; ++i)
+        s += "]}";
+    return s + "]}";
+}
+
 TEST_F(SceneLoaderTest, ErrorsNameTheFileAndPointer) {
     struct Case {
-        const char* json;
+        std::string json;
         const char* where;
         const char* problem;
     };
@@ -143,6 +156,12 @@ TEST_F(SceneLoaderTest, ErrorsNameTheFileAndPointer) {
          "/objects/0/components/0/mode", "one of \"Off\" \"On\" (or 0 to 1)"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Linker", "mode": "Sideways"}]}]})",
          "/objects/0/components/0/mode", "one of \"Off\" \"On\""},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Linker", "value": 1e309}]}]})",
+         "bad.json:/objects/0/components/0/value", "number too large"},
+        {chain(10000), "bad.json:/objects/0/children/0/children/0", "nested deeper than 100 levels"},
+        {chain(SceneLoader::kMaxObjectDepth + 1), "/children/0", "objects nested deeper than 40 levels"},
+        {chain(SceneLoader::kMaxObjectDepth - 2, R"({"prefab": "Soldier"})"), "/children/0/prefab",
+         "prefab \"Soldier\" placed here nests objects deeper than 40 levels"},
     };
     for (const Case& c : cases) {
         std::string e = errorOf(c.json);
@@ -150,6 +169,18 @@ TEST_F(SceneLoaderTest, ErrorsNameTheFileAndPointer) {
         EXPECT_NE(e.find(c.problem), std::string::npos) << c.json << "\n -> " << e;
         EXPECT_NE(e.find("bad.json"), std::string::npos) << e;
     }
+}
+
+// A prefab reached only through a field is built when the scene loads, and its fault names its own file.
+TEST_F(SceneLoaderTest, PrefabsAFieldReachesAreCheckedAtLoadInTheirOwnFile) {
+    for (const char* field : {R"("target": {"prefab": "BadValue"})", R"("spawn": "BadValue")"}) {
+        std::string e = errorOf(std::string(R"({"objects": [{"name": "A", "components": [{"type": "Linker", )") +
+                                field + "}]}]}");
+        EXPECT_NE(e.find("BadValue.json:/components/0/value: expected a whole number"), std::string::npos) << e;
+        EXPECT_EQ(e.find("bad.json"), std::string::npos) << e;
+    }
+    EXPECT_EQ(errorOf(chain(SceneLoader::kMaxObjectDepth - 3, R"({"prefab": "Soldier"})")), "")
+        << "a prefab that just fits under the depth limit";
 }
 
 TEST_F(SceneLoaderTest, APrefabThatContainsItselfIsAnError) {

@@ -104,6 +104,22 @@ TEST_F(SceneContentTest, UnknownAssetNamesAreRejectedWhereTheyStand) {
     }
 }
 
+// Names in data reach files inside the content folder only: "../" never climbs out of it.
+TEST_F(SceneContentTest, NamesThatLeaveTheContentFolderAreRefused) {
+    const std::string outside = "../scenes/showcase"; // a real .json, one folder up from materials and skins
+    LogCapture log;
+    EXPECT_FALSE(render().materials().exists(outside));
+    EXPECT_EQ(render().materials().get(outside).color, (Color{1.0f, 0.0f, 1.0f, 1.0f})) << "the magenta stand-in";
+    EXPECT_EQ(GuiSkin::load(outside), render().defaultSkin());
+    EXPECT_EQ(log.count("a skin name must stay inside the skins folder"), 1);
+
+    for (const char* file : {"../MainMenu.json", "/etc/passwd", "a/../../b.json"}) {
+        std::string list = tempDir() + "/build.json";
+        std::ofstream(list) << R"([{"file": "one.json"}, {"file": ")" << file << R"("}])";
+        EXPECT_EQ(whereOf([&] { engine().scenes().loadBuildList(list); }), list + ":/1/file") << file;
+    }
+}
+
 TEST_F(SceneContentTest, SkinsOverrideTheDefaultStyleByStyleAndNameBadSprites) {
     const GuiSkin& base = *render().defaultSkin();
     GuiSkin skin = GuiSkin::parse(nlohmann::json::parse(R"({"button": {"normal": {"background": "button_blue"},

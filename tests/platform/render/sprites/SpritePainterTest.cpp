@@ -38,8 +38,16 @@ int inkedPixels(const Image& image) {
     return n;
 }
 
+// `item` `n` times, comma-separated: the inside of a JSON array.
+std::string times(int n, const std::string& item) {
+    std::string s;
+    for (int i = 0; i < n; ++i)
+        s += (i ? ", " : "") + item;
+    return s;
+}
+
 struct BadRecipe {
-    const char* recipe;
+    std::string recipe;
     const char* where;   // expected DataError::where()
     const char* problem; // a piece of the expected problem text
 };
@@ -90,6 +98,20 @@ TEST(SpritePainterTest, BadRecipesNameFileAndPointer) {
          "bad.json:/shapes/0/anchor", "\"topLeft\""},
         {R"({"size": [8, 8], "shapes": [{"type": "circle", "center": [4, 4], "radius": 2, "blend": "add"}]})",
          "bad.json:/shapes/0/blend", "\"replace\""},
+        // What painting would cost at start-up is bounded, so one recipe cannot stall it.
+        {R"({"size": [8, 8], "shapes": [{"type": "text", "text": ")" + std::string(1 << 20, 'W') +
+             R"(", "size": 10, "position": [4, 4]}]})",
+         "bad.json:/shapes/0/text", "at most 200 characters, got 1048576"},
+        {R"({"size": [8, 8], "shapes": [)" + times(257, R"({"type": "circle", "center": [4, 4], "radius": 2})") + "]}",
+         "bad.json:/shapes", "at most 256 shapes, got 257"},
+        {R"({"size": [8, 8], "shapes": [{"type": "polygon", "points": [)" + times(1025, "[1, 2]") + "]}]}",
+         "bad.json:/shapes/0/points", "at most 1024 points"},
+        {R"({"size": [8, 8], "shapes": [{"type": "linearGradient", "from": [0, 0], "to": [8, 0], "stops": [)" +
+             times(33, R"([0, "#ffffff"])") + "]}]}",
+         "bad.json:/shapes/0/stops", "at most 32 stops"},
+        {R"({"size": [4096, 4096], "shapes": [)" + times(5, R"({"type": "circle", "center": [4, 4], "radius": 2})") +
+             "]}",
+         "bad.json:/shapes", "more painting than a sprite may ask"},
     };
     for (const BadRecipe& c : cases) {
         SCOPED_TRACE(c.recipe);
@@ -294,7 +316,7 @@ TEST(SpritePainterTest, BadFilesGetThePlaceholderAndOneLogLine) {
         EXPECT_EQ(sprite.image.at(0, 0)[0], 255); // magenta ...
         EXPECT_EQ(sprite.image.at(8, 0)[0], 0);   // ... and black squares
     }
-    EXPECT_EQ(log.count("broken.json: not valid JSON"), 1);
+    EXPECT_EQ(log.count("broken.json:1: not valid JSON"), 1);
     EXPECT_EQ(log.count("wrong.json:/shapes/0/radius: missing required field"), 1);
     EXPECT_EQ(log.lines().size(), 2u);
 
