@@ -144,7 +144,7 @@ bool InputBindings::findPoint(const std::vector<std::string>& targets, glm::vec2
 }
 
 bool InputBindings::hitsControl(glm::vec2 point) const {
-    std::vector<Camera*> cameras = Camera::allCameras();
+    std::vector<Camera*> cameras = Camera::allCameras(engine_->scene());
     if (cameras.empty())
         return false;
     const Camera* top = cameras.back();
