@@ -19,6 +19,12 @@ bool AutoplayInput::tap(glm::vec2 p) {
     return true;
 }
 
+void AutoplayInput::hold(std::optional<glm::vec2> p) {
+    holdWanted_ = p.has_value();
+    if (p)
+        holdAt_ = *p;
+}
+
 void AutoplayInput::fire(std::optional<glm::vec2> p) {
     fireWanted_ = p.has_value();
     if (p)
@@ -78,6 +84,20 @@ void AutoplayInput::beforeFrame() {
     } else if (tapPhase_ == 2) {
         pointer(false, tapAt_);
         tapPhase_ = 0;
+    }
+
+    if (tapPhase_ == 0 && holdWanted_ && !holdDown_) {
+        pointer(true, holdAt_);
+        holdDown_ = true;
+        holdShown_ = holdAt_;
+    } else if (holdWanted_ && holdDown_ && holdAt_ != holdShown_) {
+        input.mouseMove(holdAt_);
+        if (input.touchPlatform())
+            input.fingerEvent(kFirstTouchFinger, TouchPhase::Moved, holdAt_);
+        holdShown_ = holdAt_;
+    } else if (!holdWanted_ && holdDown_) {
+        pointer(false, holdShown_);
+        holdDown_ = false;
     }
 
     if (fireWanted_ && !fireDown_) {

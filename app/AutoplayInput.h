@@ -20,6 +20,9 @@ public:
     /// A tap at `p`: pressed in the coming frame, released in the one after. False while a tap is on.
     bool tap(glm::vec2 p);
     bool tapping() const { return tapPhase_ != 0; }
+    /// Holds the primary pointer at `p`: pressed in the coming frame, slid to each new `p` after that (an
+    /// on-screen stick follows it); nothing lifts it. Not while a tap is on.
+    void hold(std::optional<glm::vec2> p);
     /// Rests the fire finger at `p`, or lifts it (nothing).
     void fire(std::optional<glm::vec2> p);
     bool firing() const { return fireDown_; }
@@ -33,7 +36,8 @@ public:
     bool aimCounts() const { return aimCounts_; }
     /// Whether any finger (or the primary pointer) touches in the coming frame.
     bool anyTouch() const {
-        return fireDown_ || fireWanted_ || aimDown_ || aimAction_ == AimAction::Down || tapPhase_ != 0;
+        return fireDown_ || fireWanted_ || aimDown_ || aimAction_ == AimAction::Down || tapPhase_ != 0 ||
+               holdDown_ || holdWanted_;
     }
 
     /// Emits this frame's events. Call once per frame, after the calls above.
@@ -47,6 +51,8 @@ private:
     Engine* engine_;
     int tapPhase_ = 0; // 1: press this frame, 2: release this frame
     glm::vec2 tapAt_{0.0f};
+    bool holdDown_ = false, holdWanted_ = false;
+    glm::vec2 holdAt_{0.0f}, holdShown_{0.0f};
     bool fireDown_ = false, fireWanted_ = false;
     glm::vec2 fireAt_{0.0f};
     bool aimDown_ = false;

@@ -8,6 +8,7 @@
 #include "controls/FireButtonRotationScript1.h"
 #include "controls/FireButtonRotationScript2.h"
 #include "controls/FireButtonScript.h"
+#include "controls/HarbourSteering.h"
 #include "controls/JoyStick.h"
 #include "controls/JoyStickCharacter.h"
 #include "controls/JoyStickcontrolll.h"
@@ -46,4 +47,5 @@ void registerControls(tw::TypeRegistry& registry) {
     SmoothRotationScript::registerType(registry);
     SmoothRotationScript2::registerType(registry);
     WeaponRotation::registerType(registry);
+    HarbourSteering::registerType(registry);
 }

@@ -76,6 +76,14 @@ void JoystickKnob::drag(glm::vec2 screen) {
 
 void JoystickKnob::release() { transform().setPosition(oldPosition); }
 
+void JoystickKnob::onDisable() {
+    if (grabbed() || keyDriven_)
+        release();
+    fingerId = -1.0f;
+    mouseHeld_ = false;
+    keyDriven_ = false;
+}
+
 void JoystickKnob::keys() {
     const tw::Input& in = engine().input();
     glm::vec2 axes(in.axis("Horizontal"), in.axis("Vertical"));

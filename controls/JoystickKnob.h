@@ -26,6 +26,9 @@ public:
 
     void start() override;
     void update() override;
+    /// Hidden while held (a view that takes the stick away), the knob would never see the finger lift and
+    /// would come back still deflected: it lets go and rests instead.
+    void onDisable() override;
 
     /// (knob position - rest position) / radius: each axis in -1..1 while the knob stays on its plane.
     glm::vec3 deflection() const;

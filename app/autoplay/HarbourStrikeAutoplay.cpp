@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "app/OperationAutoplay.h"
+#include "platform/app/AutomationTarget.h"
+#include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "weapons/MissileLauncherScriptInZoom.h"
@@ -16,10 +18,35 @@ constexpr const char* kTargets[] = {"NavyShip", "FishingBoat", "Yacht", "RescueB
 constexpr float kLead = 0.35f;          // seconds the view takes to settle on a moving target
 constexpr double kEngagedSeconds = 9.0; // a missile's flight and some
 constexpr float kHoldWithin = 0.35f;    // degrees: the centre of the view is on the target
+constexpr int kHelmFrames = 180;        // frames on the stick before the fight
+constexpr int kWaitFrames = 30;         // frames to wait for the stick to show; without it, straight to the fight
 
 } // namespace
 
 HarbourStrikeAutoplay::HarbourStrikeAutoplay(Engine& engine) : LauncherAutoplay(engine, "HarbourStrike") {}
+
+bool HarbourStrikeAutoplay::prepare() {
+    if (helmFrames_ == 0) {
+        GameObject* knob = findAutomationTarget(engine().scene(), "HUD/Steering/Knob");
+        std::string problem;
+        std::optional<glm::vec2> rest = knob ? targetScreenPoint(*knob, problem) : std::nullopt;
+        if (!rest || input_.tapping())
+            return ++waitedFrames_ > kWaitFrames; // the start tap still on, or the stick not shown yet
+        stickRest_ = *rest;
+    }
+    if (++helmFrames_ > kHelmFrames) {
+        input_.hold(std::nullopt); // the stick springs back; the boat slows to a stop
+        if (GameObject* boat = engine().scene().find("MissileBoat")) {
+            const glm::vec3 p = boat->transform().position();
+            Log::debug("autoplay: off the stick with the boat at (" + std::to_string(int(p.x)) + ", " +
+                       std::to_string(int(p.z)) + ")");
+        }
+        return true;
+    }
+    // Pressed on the knob, then pushed ahead with a little starboard rudder.
+    input_.hold(helmFrames_ == 1 ? stickRest_ : stickRest_ + glm::vec2(18.0f, 60.0f));
+    return false;
+}
 
 GameObject* HarbourStrikeAutoplay::choose() {
     GameObject* best = nullptr;

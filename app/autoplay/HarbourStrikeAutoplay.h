@@ -7,8 +7,9 @@
 
 namespace tw {
 
-/// --autoplay in "Harbour strike": from the front missile view it takes the ships and helicopters one
-/// by one, the nearest first, turns the view onto the one it chose (a little ahead of it, where it will be
+/// --autoplay in "Harbour strike": first it pushes the stick ahead and a little to the right for a few
+/// seconds, taking the boat toward the convoy. Then, from the front missile view, it takes the ships and
+/// helicopters one by one, the nearest first, turns the view onto the one it chose (a little ahead of it, where it will be
 /// when the view has settled), and rests a finger on the fire control while the centre of the view holds
 /// on it, so the missile locks on. A target with a missile on its way is left alone for a while; one that
 /// is still there afterwards is taken again.
@@ -17,11 +18,15 @@ public:
     explicit HarbourStrikeAutoplay(Engine& engine);
 
 protected:
+    bool prepare() override;
     void fight() override;
 
 private:
     GameObject* choose();
 
+    int helmFrames_ = 0;
+    int waitedFrames_ = 0;
+    glm::vec2 stickRest_{0.0f}; // the knob at rest, on screen
     ObjectRef target_;
     ObjectRef lastMissile_;
     std::map<const GameObject*, double> engagedUntil_; // real time until which a target is left to its missile

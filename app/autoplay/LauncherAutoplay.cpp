@@ -174,7 +174,10 @@ bool LauncherAutoplay::beforeFrame() {
         }
         break;
     case Stage::Zooming:
-        if (Constants::isGameZoom) {
+        if (!prepared_) {
+            prepared_ = prepare();
+            stageFrame_ = frame_;
+        } else if (Constants::isGameZoom) {
             stage_ = Stage::Fighting;
         } else if (frame_ > stageFrame_ + 10 && (frame_ - stageFrame_) % 30 == 11) {
             tapObject("ZoomButton");

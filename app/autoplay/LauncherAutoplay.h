@@ -24,6 +24,8 @@ public:
     int exitCode() const override { return won_ ? 0 : 1; }
 
 protected:
+    /// Frames before the front view (from the start of play): true once done. Nothing by default.
+    virtual bool prepare() { return true; }
     /// One frame of the fight, in the front view: choose, aim, fire.
     virtual void fight() = 0;
     /// What the result line counts ("objects 7/7").
@@ -58,6 +60,7 @@ private:
     long long frame_ = 0;
     long long stageFrame_ = 0;
     bool won_ = false;
+    bool prepared_ = false;
     glm::vec2 finger_{0.0f}; // where the aim finger is, as far as this autoplay moved it
     bool fingerDown_ = false;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/FireButtonScript.h"
+#include "controls/HarbourSteering.h"
 #include "controls/SmoothRotationScript.h"
 #include "controls/SmoothRotationScript2.h"
 #include "controls/ZoomButtonScript.h"
@@ -178,6 +179,74 @@ TEST_F(FireButtonScriptTest, AHeldFingerLaunchesAtOnceThenOncePerIntervalFromThe
     fingerDown(1, screenOf("FireButton"));
     step(3);
     EXPECT_EQ(rockets(), 4);
+}
+
+class HarbourSteeringTest : public HudFixture {
+protected:
+    void SetUp() override {
+        engine().input().setTouchPlatform(true);
+        build(R"({"objects": [
+          {"name": "Boat"},
+          {"name": "Pad", "layer": "HUD", "transform": {"position": [-6, -3, 5]}, "children": [
+            {"name": "Knob", "tag": "JoyTouch", "layer": "HUD", "components": [{"type": "SphereCollider", "radius": 0.5},
+              {"type": "JoyStickcontrolll", "cameraObject": "HUDCamera", "radius": 1.0}]}]},
+          {"name": "Helm", "components": [{"type": "HarbourSteering", "Boat": "Boat", "Stick": "Pad/Knob", "leash": 60}]}
+        ]})");
+        helm = object("Helm").getComponent<HarbourSteering>();
+        Constants::startbuttonpressed = true;
+        step();
+    }
+    Transform& boat() { return object("Boat").transform(); }
+    /// A point of the stick's circle, `offset` in radii from its centre.
+    glm::vec2 onPad(glm::vec2 offset) { return screenOf(glm::vec3(-6.0f + offset.x, -3.0f + offset.y, 5.0f)); }
+    /// A finger put on the knob and pushed to `offset`.
+    void push(int finger, glm::vec2 offset) {
+        fingerDown(finger, onPad({0.0f, 0.0f}));
+        fingerMove(finger, onPad(offset));
+    }
+    HarbourSteering* helm = nullptr;
+};
+
+TEST_F(HarbourSteeringTest, TheStickDrivesAndTurnsTheBoatWhichStopsWhenItSpringsBack) {
+    push(1, {0.5f, 1.0f}); // beyond the rim: full ahead, some starboard rudder
+    stepSeconds(3.0);
+    EXPECT_GT(helm->helm().y, 0.85f);
+    EXPECT_GT(helm->helm().x, 0.4f);
+    EXPECT_NEAR(helm->speed(), 12.0f, 0.2f) << "4 m/s/s for 3 s";
+    EXPECT_GT(boat().position().z, 10.0f);
+    EXPECT_GT(boat().position().x, 0.5f) << "it turned to starboard";
+    fingerUp(1, onPad({0.5f, 1.0f}));
+    stepSeconds(3.5);
+    EXPECT_EQ(helm->speed(), 0.0f);
+
+    // A halted game moves nothing, however the stick stands.
+    push(2, {0.0f, 1.0f});
+    Constants::isGamePaused = true;
+    const float before = helm->speed();
+    const glm::vec3 at = boat().position();
+    stepSeconds(0.5);
+    EXPECT_EQ(helm->speed(), before);
+    EXPECT_EQ(boat().position(), at);
+    Constants::isGamePaused = false;
+
+    // Hidden (the front view) while held, the stick gives no throttle; lifted meanwhile, it comes back at
+    // rest and the boat stays stopped.
+    stepSeconds(1.0);
+    ASSERT_GT(helm->speed(), 1.0f);
+    object("Pad").setActive(false);
+    fingerUp(2, onPad({0.0f, 1.0f}));
+    stepSeconds(1.0);
+    object("Pad").setActive(true);
+    stepSeconds(1.0);
+    EXPECT_EQ(helm->helm(), glm::vec2(0.0f));
+    EXPECT_EQ(helm->speed(), 0.0f);
+
+    // Held ahead for long, it stops at the end of its leash and no farther.
+    push(3, {0.0f, 1.0f});
+    stepSeconds(12.0);
+    const glm::vec3 p = boat().position();
+    EXPECT_LE(glm::length(glm::vec2(p.x, p.z)), 60.5f);
+    EXPECT_GT(glm::length(glm::vec2(p.x, p.z)), 50.0f);
 }
 
 class SmoothRotationTest : public HudFixture {
