@@ -597,12 +597,13 @@ void Scene::tickInvokes(float dt) {
         invokes_[k].remaining -= dt;
         if (invokes_[k].remaining > 1e-6f)
             continue;
-        std::string method = invokes_[k].method;
+        // Found before the call: the handler may add invokes and move the list (the type's entry stays put).
+        const MessageDescription* m = owner->type().message(invokes_[k].method);
         if (invokes_[k].period < 0)
             invokes_[k].cancelled = true;
         else
             invokes_[k].remaining += invokes_[k].period > 0 ? invokes_[k].period : dt;
-        if (const MessageDescription* m = owner->type().message(method))
+        if (m)
             m->call(*owner, Value{});
     }
     --depth_;
