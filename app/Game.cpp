@@ -9,8 +9,10 @@
 #include "app/Registration.h"
 #include "platform/app/AutomationRunner.h"
 #include "platform/app/HeadlessDriver.h"
+#include "platform/app/InputRecorder.h"
 #include "platform/app/ProjectSettings.h"
 #include "platform/app/SdlDriverFactory.h"
+#include "platform/app/StateHash.h"
 #include "platform/core/DataError.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -187,7 +189,34 @@ int runGame(const Options& options, const std::string& executablePath) {
         beforeFrame = [&] { return runner->beforeFrame(); };
     else if (autoplay)
         beforeFrame = [&] { return autoplay->beforeFrame(); };
+
+    // --hash: the state after every N frames (printed before the next frame's input) and at the end.
+    long long framesRun = 0;
+    if (options.hashEvery >= 0) {
+        beforeFrame = [&, inner = std::move(beforeFrame)] {
+            if (options.hashEvery > 0 && framesRun > 0 && framesRun % options.hashEvery == 0)
+                std::cout << stateHashLine(framesRun, stateHash(engine)) << std::endl;
+            const bool go = !inner || inner();
+            if (go)
+                ++framesRun;
+            return go;
+        };
+    }
+    std::unique_ptr<InputRecorder> recorder;
+    if (!options.record.empty())
+        recorder = std::make_unique<InputRecorder>(engine.input(), options.record);
+
     driver->run(engine, run, beforeFrame);
+
+    if (options.hashEvery >= 0)
+        std::cout << stateHashLine(framesRun, stateHash(engine)) << std::endl;
+    bool recordFailed = false;
+    if (recorder) {
+        std::string error;
+        recordFailed = !recorder->finish(error);
+        if (recordFailed)
+            say(error);
+    }
 
     engine.applicationQuit();
     finish(kExitOk);
@@ -201,6 +230,8 @@ int runGame(const Options& options, const std::string& executablePath) {
     } else if (autoplay) {
         exitCode = autoplay->exitCode();
     }
+    if (recordFailed && exitCode == kExitOk)
+        exitCode = kExitBadOptions;
     return exitCode;
 }
 

@@ -120,6 +120,11 @@ ParsedOptions parseOptions(int argc, char** argv) {
     app.add_flag("--fullscreen", o.run.fullscreen, "Start full screen");
     app.add_option("--log", o.log, "Also write the log to FILE")->type_name("FILE");
     app.add_flag("--verbose", o.verbose, "Show debug lines on the console");
+    app.add_option("--hash", o.hashEvery, "Print the world state's hash every N frames (0: only) and at the end")
+        ->type_name("N")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--record", o.record, "Write every input event of the run to FILE as an automation script")
+        ->type_name("FILE");
 
     try {
         app.parse(argc, argv);

@@ -20,6 +20,8 @@ struct Options {
     bool autoplay = false;
     std::string log;
     bool verbose = false;
+    long long hashEvery = -1; // --hash N: print the state hash every N frames (0: only at the end); -1: not asked
+    std::string record;       // --record FILE: write the run's input as an automation script
 };
 
 /// The command line read: either options to run with, or an exit code to stop with at once (0 after

@@ -141,7 +141,7 @@ void AutomationRunner::execute(const Command& c) {
         if (c.action == Command::Action::Move)
             input.mouseMove(p1);
         else
-            input.mouseButtonEvent(c.id, c.action == Command::Action::Down, p1);
+            input.mouseButtonEvent(c.id, c.action == Command::Action::Down, p1, !c.buttonOnly);
         break;
     case Command::Kind::Key:
         input.keyEvent(c.target, c.action == Command::Action::Down);

@@ -149,6 +149,11 @@ public:
             c.id = more() ? int(whole("BUTTON", 0, INT_MAX)) : 0;
             if (c.id > 2)
                 fail("BUTTON is 0 (left), 1 (right) or 2 (middle), got " + tokens_[next_ - 1].text);
+            if (more()) {
+                if (word("button-only") != "button-only")
+                    fail("after BUTTON only \"button-only\" may follow, got " + tokens_[next_ - 1].text);
+                c.buttonOnly = true;
+            }
         } else if (name == "key") {
             c.kind = Command::Kind::Key;
             c.action = action("down or up", false);

@@ -50,6 +50,7 @@ struct AutomationCommand {
     long long frames = 0; // frames
     std::string target;   // tap, hold; key name for key
     int id = 0;           // touch and drag finger id; mouse button
+    bool buttonOnly = false; // mouse: the button alone, without its stand-in touch (a touch screen's finger)
     Action action = Action::Down;
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0; // screen pixels, origin bottom-left; tilt uses x1 y1 x2 as x y z,
                                           // wheel x1 as its clicks
@@ -63,7 +64,7 @@ struct AutomationCommand {
 ///     wait SECONDS                  frames N
 ///     tap TARGET [SECONDS]          hold TARGET SECONDS
 ///     touch ID down|move|up X Y     drag ID X1 Y1 X2 Y2 SECONDS
-///     mouse down|up|move X Y [BUTTON]
+///     mouse down|up|move X Y [BUTTON] [button-only]
 ///     key down|up NAME              tilt X Y Z
 ///     wheel CLICKS                  (mouse wheel; positive away from the player)
 ///     set PATH VALUE                expect PATH OP VALUE      print PATH

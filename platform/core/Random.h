@@ -21,6 +21,8 @@ public:
 
     /// The process-wide source that game components draw from; `--seed` reseeds it.
     static Random& global();
+    /// The generator's whole state (what a state hash covers).
+    std::uint64_t state() const { return state_; }
 
 private:
     std::uint64_t state_ = 0;

@@ -76,12 +76,29 @@ void Input::fingerUp(int id, glm::vec2 p, bool cancelled) {
 }
 
 void Input::mouseMove(glm::vec2 position) {
+    if (tap_) {
+        InputEvent e;
+        e.kind = InputEvent::Kind::MouseMove;
+        e.frame = framesBegun_;
+        e.position = position;
+        tap_(e);
+    }
     mouse_ = position;
     if (held_[0])
         fingerMove(kMouseFingerId, position);
 }
 
 void Input::mouseButtonEvent(int button, bool pressed, glm::vec2 position, bool standInTouch) {
+    if (tap_) {
+        InputEvent e;
+        e.kind = InputEvent::Kind::MouseButton;
+        e.frame = framesBegun_;
+        e.position = position;
+        e.id = button;
+        e.pressed = pressed;
+        e.standInTouch = standInTouch;
+        tap_(e);
+    }
     mouse_ = position;
     if (button < 0 || button > 2)
         return;
@@ -103,6 +120,15 @@ void Input::mouseButtonEvent(int button, bool pressed, glm::vec2 position, bool 
 }
 
 void Input::fingerEvent(int fingerId, TouchPhase phase, glm::vec2 position) {
+    if (tap_) {
+        InputEvent e;
+        e.kind = InputEvent::Kind::Finger;
+        e.frame = framesBegun_;
+        e.position = position;
+        e.id = fingerId;
+        e.phase = phase;
+        tap_(e);
+    }
     switch (phase) {
     case TouchPhase::Began: fingerDown(fingerId, position); break;
     case TouchPhase::Moved:
@@ -113,6 +139,14 @@ void Input::fingerEvent(int fingerId, TouchPhase phase, glm::vec2 position) {
 }
 
 void Input::keyEvent(std::string_view name, bool pressed) {
+    if (tap_) {
+        InputEvent e;
+        e.kind = InputEvent::Kind::Key;
+        e.frame = framesBegun_;
+        e.key = name;
+        e.pressed = pressed;
+        tap_(e);
+    }
     std::string k(name);
     if (pressed) {
         if (keysHeld_.insert(k).second)
@@ -120,6 +154,17 @@ void Input::keyEvent(std::string_view name, bool pressed) {
     } else if (keysHeld_.erase(k)) {
         pendingKeyUp_.insert(k);
     }
+}
+
+void Input::setAcceleration(glm::vec3 g) {
+    if (tap_ && g != tilt_) {
+        InputEvent e;
+        e.kind = InputEvent::Kind::Tilt;
+        e.frame = framesBegun_;
+        e.tilt = g;
+        tap_(e);
+    }
+    tilt_ = g;
 }
 
 void Input::releaseAll() {
@@ -137,6 +182,7 @@ void Input::releaseAll() {
 }
 
 void Input::beginFrame(float dt) {
+    ++framesBegun_;
     for (int b = 0; b < 3; ++b) {
         down_[b] = pendingDown_[b];
         up_[b] = pendingUp_[b];

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <string>
@@ -18,6 +19,20 @@ struct Touch {
     float deltaTime = 0.0f;        // seconds since this touch last changed
     TouchPhase phase = TouchPhase::Began;
     int tapCount = 1;
+};
+
+/// One raw event as a source pushed it (for recording a run's input).
+struct InputEvent {
+    enum class Kind { MouseMove, MouseButton, Finger, Key, Tilt };
+    Kind kind = Kind::MouseMove;
+    long long frame = 0;       // frames begun before it: the event takes effect in the next one
+    glm::vec2 position{0.0f};  // screen pixels, origin bottom-left
+    int id = 0;                // mouse button or finger id
+    bool pressed = false;      // mouse button, key
+    bool standInTouch = true;  // mouse button 0: also drives the stand-in touch
+    TouchPhase phase = TouchPhase::Began;
+    std::string_view key;      // valid during the call only
+    glm::vec3 tilt{0.0f};
 };
 
 /// The input state components read during a frame. Every source (SDL, scripted, recorded) pushes raw
@@ -61,12 +76,18 @@ public:
     void mouseButtonEvent(int button, bool pressed, glm::vec2 position, bool standInTouch = true);
     void fingerEvent(int fingerId, TouchPhase phase, glm::vec2 position);
     void keyEvent(std::string_view name, bool pressed);
-    void setAcceleration(glm::vec3 g) { tilt_ = g; }
+    void setAcceleration(glm::vec3 g);
     void scrollEvent(float clicks) { pendingScroll_ += clicks; }
     /// Takes effect at once (a stick's position is a state, not an event).
     void setDeviceAxis(std::string_view name, float value);
     /// Lets go of everything (focus lost).
     void releaseAll();
+
+    /// Called with every event pushed from now on, whatever its source (driver, script, autoplay); a tilt
+    /// only when it changes. Null stops it.
+    void setEventTap(std::function<void(const InputEvent&)> tap) { tap_ = std::move(tap); }
+    /// Frames begun so far (beginFrame calls).
+    long long framesBegun() const { return framesBegun_; }
 
     /// Builds this frame's state from the events since the last call. `dt` is the unscaled frame time.
     void beginFrame(float dt);
@@ -100,6 +121,8 @@ private:
     float scroll_ = 0.0f, pendingScroll_ = 0.0f;
     std::vector<std::pair<std::string, float>> deviceAxes_;
     bool touchPlatform_ = false;
+    std::function<void(const InputEvent&)> tap_;
+    long long framesBegun_ = 0;
 };
 
 } // namespace tw

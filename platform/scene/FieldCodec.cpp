@@ -47,4 +47,10 @@ void FieldCodec<ObjectRef>::decode(const Json& j, ObjectRef& v, RefResolver& r) 
 
 Json FieldCodec<ObjectRef>::encode(const ObjectRef& v, RefWriter& w) { return w.object(v.get()); }
 
+void remapObjectRef(ObjectRef& value, const CloneMap& map) {
+    if (GameObject* o = value.get())
+        if (GameObject* copy = map.map(o); copy != o)
+            value.reset(copy);
+}
+
 } // namespace tw

@@ -66,6 +66,26 @@ public:
     virtual Json object(const GameObject* object) = 0;
 };
 
+/// Where the objects of a tree being cloned went: references into the original tree point into the copy,
+/// references to anything else stay as they are.
+class CloneMap {
+public:
+    virtual ~CloneMap() = default;
+    /// The copy of `original` when it is part of the cloned tree, else `original` itself.
+    virtual GameObject* map(GameObject* original) const = 0;
+};
+
+/// After a field value was copied member for member into a clone, points its references into the clone.
+/// Values without references (numbers, strings, vectors of numbers, assets) are left as copied.
+template <class T>
+void remapInPlace(T& value, const CloneMap& map);
+
+/// Copies a field value into a clone: what the codec would write and read back, without the JSON. A codec
+/// whose value holds more than its file form (handlers added in code) says what a copy takes with
+/// `static void copy(const T& from, T& to, const CloneMap&)`; any other value is assigned and remapped.
+template <class T>
+void copyForClone(const T& from, T& to, const CloneMap& map);
+
 template <class T, class Enable = void>
 struct FieldCodec;
 
@@ -315,6 +335,7 @@ public:
         entries_.push_back({name,
                             [member](const Json& j, T& obj, RefResolver& r) { FieldCodec<M>::decode(j, obj.*member, r); },
                             [member](const T& obj, RefWriter& w) { return FieldCodec<M>::encode(obj.*member, w); }});
+        remaps_.push_back([member](T& obj, const CloneMap& map) { remapInPlace(obj.*member, map); });
         return *this;
     }
     struct Entry {
@@ -323,9 +344,15 @@ public:
         std::function<Json(const T&, RefWriter&)> encode;
     };
     const std::vector<Entry>& entries() const { return entries_; }
+    /// Points the references of every field of `obj` into a clone (see remapInPlace).
+    void remap(T& obj, const CloneMap& map) const {
+        for (const auto& r : remaps_)
+            r(obj, map);
+    }
 
 private:
     std::vector<Entry> entries_;
+    std::vector<std::function<void(T&, const CloneMap&)>> remaps_;
 };
 
 template <class T, class = void>
@@ -373,5 +400,53 @@ struct FieldCodec<T, std::enable_if_t<HasDescribe<T>::value>> {
         return nullptr;
     }
 };
+
+template <class T>
+struct IsRef : std::false_type {};
+template <class C>
+struct IsRef<Ref<C>> : std::true_type {};
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {};
+
+/// Object references are remapped in FieldCodec.cpp and component references in GameObject.inl, where
+/// GameObject is complete.
+void remapObjectRef(ObjectRef& value, const CloneMap& map);
+template <class C>
+void remapComponentRef(Ref<C>& value, const CloneMap& map);
+
+template <class T>
+void remapInPlace(T& value, const CloneMap& map) {
+    if constexpr (std::is_same_v<T, ObjectRef>) {
+        remapObjectRef(value, map);
+    } else if constexpr (IsRef<T>::value) {
+        remapComponentRef(value, map);
+    } else if constexpr (IsVector<T>::value) {
+        using E = typename T::value_type;
+        if constexpr (std::is_same_v<E, ObjectRef> || IsRef<E>::value || IsVector<E>::value || HasDescribe<E>::value)
+            for (auto& e : value)
+                remapInPlace(e, map);
+    } else if constexpr (HasDescribe<T>::value) {
+        FieldCodec<T>::fields().remap(value, map);
+    }
+}
+
+template <class T, class = void>
+struct HasCloneCopy : std::false_type {};
+template <class T>
+struct HasCloneCopy<T, std::void_t<decltype(FieldCodec<T>::copy(std::declval<const T&>(), std::declval<T&>(),
+                                                                 std::declval<const CloneMap&>()))>>
+    : std::true_type {};
+
+template <class T>
+void copyForClone(const T& from, T& to, const CloneMap& map) {
+    if constexpr (HasCloneCopy<T>::value) {
+        FieldCodec<T>::copy(from, to, map);
+    } else {
+        to = from;
+        remapInPlace(to, map);
+    }
+}
 
 } // namespace tw

@@ -105,4 +105,17 @@ Json FieldCodec<Ref<C>, std::enable_if_t<!std::is_same_v<C, GameObject>>>::encod
     return Json{{"object", w.object(&c->gameObject())}, {"component", c->typeName()}};
 }
 
+template <class C>
+void remapComponentRef(Ref<C>& value, const CloneMap& map) {
+    C* c = value.get();
+    if (!c)
+        return;
+    GameObject* owner = &c->gameObject();
+    GameObject* copy = map.map(owner);
+    if (copy == owner)
+        return;
+    // The copy's component of the same type name, as a scene file's reference by type would find it.
+    value.reset(dynamic_cast<C*>(copy->getComponent(std::string_view(c->typeName()))));
+}
+
 } // namespace tw

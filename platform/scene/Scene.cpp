@@ -30,28 +30,12 @@ void eraseFrom(std::vector<GameObject*>& v, GameObject* o) {
     v.erase(it);
 }
 
-// Encodes references of the original tree as indices, and maps them back to the copies.
-struct CloneRefs : RefWriter, RefResolver {
-    std::vector<GameObject*> targets;
-    std::unordered_map<const GameObject*, GameObject*> map; // original -> copy
-    Engine* engine = nullptr;
-
-    Json object(const GameObject* o) override {
-        if (!o)
-            return nullptr;
-        targets.push_back(const_cast<GameObject*>(o));
-        return Json{{"$clone", targets.size() - 1}};
-    }
-    GameObject* object(const Json& ref) override {
-        if (ref.is_null())
-            return nullptr;
-        GameObject* o = targets.at(ref.at("$clone").get<size_t>());
-        auto it = map.find(o);
-        return it != map.end() ? it->second : o;
-    }
-    void asset(const char*, const std::string&) override {}
-    Component* component(GameObject* o, const std::string& typeName) override {
-        return o ? o->getComponent(typeName) : nullptr;
+// The copies of a cloned tree's objects, by original.
+struct CloneRefs : CloneMap {
+    std::unordered_map<const GameObject*, GameObject*> copies; // original -> copy
+    GameObject* map(GameObject* original) const override {
+        auto it = copies.find(original);
+        return it != copies.end() ? it->second : original;
     }
 };
 
@@ -91,12 +75,17 @@ void Scene::registerTree(GameObject& root) {
         insertById(byName_[o->name_], o);
         insertById(byTag_[o->tag_], o);
     }
-    // Move ownership from the detached pool into the live list, keeping creation order.
+    // Move ownership from the detached pool into the live list, keeping creation order. The pool is in
+    // creation order already, so the new ones only need merging in when some were made before the newest
+    // live object (a template built early and woken late); usually they simply go at the end.
     auto moved = std::stable_partition(detached_.begin(), detached_.end(), [](auto& o) { return !o->inScene_; });
+    const size_t oldCount = objects_.size();
     for (auto it = moved; it != detached_.end(); ++it)
         objects_.push_back(*it);
     detached_.erase(moved, detached_.end());
-    std::sort(objects_.begin(), objects_.end(), [](auto& a, auto& b) { return a->id() < b->id(); });
+    const auto byId = [](const auto& a, const auto& b) { return a->id() < b->id(); };
+    if (oldCount > 0 && oldCount < objects_.size() && byId(objects_[oldCount], objects_[oldCount - 1]))
+        std::inplace_merge(objects_.begin(), objects_.begin() + std::ptrdiff_t(oldCount), objects_.end(), byId);
 }
 
 void Scene::activate(GameObject& root) {
@@ -109,12 +98,11 @@ void Scene::activate(GameObject& root) {
 
 GameObject* Scene::copyDetached(GameObject& original, Transform* parent) {
     CloneRefs refs;
-    refs.engine = engine_;
     std::vector<GameObject*> originals;
     collectTree(original, originals);
 
     // Shape first: objects and components with their types, so references can point anywhere inside.
-    std::unordered_map<const GameObject*, GameObject*>& map = refs.map;
+    std::unordered_map<const GameObject*, GameObject*>& map = refs.copies;
     for (GameObject* o : originals) {
         Transform* copyParent = nullptr;
         if (o != &original)
@@ -140,7 +128,7 @@ GameObject* Scene::copyDetached(GameObject& original, Transform* parent) {
             c->attach(nc, &d);
         }
     }
-    // Then the field values, references remapped into the copy.
+    // Then the field values, copied member for member (no JSON in between), references remapped into the copy.
     for (GameObject* o : originals) {
         GameObject* c = map[o];
         size_t ci = 0;
@@ -148,15 +136,8 @@ GameObject* Scene::copyDetached(GameObject& original, Transform* parent) {
             if (!comp->alive() || !comp->type().create())
                 continue;
             Component& target = *c->components_[ci++];
-            for (const FieldDescription& f : comp->type().fields()) {
-                refs.targets.clear();
-                try {
-                    Json v = f.encode(*comp, refs);
-                    f.decode(target, v, refs);
-                } catch (const std::exception& e) {
-                    Log::error("instantiate \"" + original.name() + "\": field " + f.name + ": " + e.what());
-                }
-            }
+            for (const FieldDescription& f : comp->type().fields())
+                f.copy(*comp, target, refs);
         }
     }
     GameObject* root = map[&original];
@@ -279,7 +260,7 @@ void Scene::removeTree(GameObject& object) {
 GameObject* Scene::find(std::string_view nameOrPath) const {
     size_t slash = nameOrPath.find('/');
     if (slash == std::string_view::npos) {
-        auto it = byName_.find(std::string(nameOrPath));
+        auto it = byName_.find(nameOrPath);
         if (it == byName_.end())
             return nullptr;
         for (GameObject* o : it->second)
@@ -289,7 +270,7 @@ GameObject* Scene::find(std::string_view nameOrPath) const {
     }
     std::string_view first = nameOrPath.substr(0, slash);
     std::string_view rest = nameOrPath.substr(slash + 1);
-    auto it = byName_.find(std::string(first));
+    auto it = byName_.find(first);
     if (it == byName_.end())
         return nullptr;
     for (GameObject* o : it->second) {
@@ -302,7 +283,7 @@ GameObject* Scene::find(std::string_view nameOrPath) const {
 }
 
 GameObject* Scene::findAny(std::string_view name) const {
-    auto it = byName_.find(std::string(name));
+    auto it = byName_.find(name);
     if (it == byName_.end() || it->second.empty())
         return nullptr;
     return it->second.front();
@@ -310,7 +291,7 @@ GameObject* Scene::findAny(std::string_view name) const {
 
 std::vector<GameObject*> Scene::findWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
-    auto it = byTag_.find(std::string(tag));
+    auto it = byTag_.find(tag);
     if (it == byTag_.end())
         return out;
     for (GameObject* o : it->second)
@@ -320,7 +301,7 @@ std::vector<GameObject*> Scene::findWithTag(std::string_view tag) const {
 }
 
 GameObject* Scene::findOneWithTag(std::string_view tag) const {
-    auto it = byTag_.find(std::string(tag));
+    auto it = byTag_.find(tag);
     if (it == byTag_.end())
         return nullptr;
     for (GameObject* o : it->second)
@@ -616,12 +597,13 @@ void Scene::tickInvokes(float dt) {
         invokes_[k].remaining -= dt;
         if (invokes_[k].remaining > 1e-6f)
             continue;
-        std::string method = invokes_[k].method;
+        // Found before the call: the handler may add invokes and move the list (the type's entry stays put).
+        const MessageDescription* m = owner->type().message(invokes_[k].method);
         if (invokes_[k].period < 0)
             invokes_[k].cancelled = true;
         else
             invokes_[k].remaining += invokes_[k].period > 0 ? invokes_[k].period : dt;
-        if (const MessageDescription* m = owner->type().message(method))
+        if (m)
             m->call(*owner, Value{});
     }
     --depth_;

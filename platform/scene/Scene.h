@@ -160,8 +160,14 @@ private:
     nlohmann::json environment_;
     std::vector<std::shared_ptr<GameObject>> objects_;
     std::vector<std::shared_ptr<GameObject>> detached_;
-    std::unordered_map<std::string, std::vector<GameObject*>> byName_;
-    std::unordered_map<std::string, std::vector<GameObject*>> byTag_;
+    // Looked up by string_view without building a string (heterogeneous lookup).
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    };
+    using NameIndex = std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>>;
+    NameIndex byName_;
+    NameIndex byTag_;
     std::vector<Behaviour*> live_;
     bool liveHasHoles_ = false;
     std::vector<std::weak_ptr<Component>> startQueue_;

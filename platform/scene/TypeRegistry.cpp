@@ -61,11 +61,14 @@ void TypeRegistry::addEnabledField(TypeDescription& d) {
                              FieldCodec<bool>::decode(j, v, r);
                              static_cast<Behaviour&>(c).setEnabled(v);
                          },
-                         [](const Component& c, RefWriter&) { return Json(static_cast<const Behaviour&>(c).enabled()); }});
+                         [](const Component& c, RefWriter&) { return Json(static_cast<const Behaviour&>(c).enabled()); },
+                         [](const Component& from, Component& to, const CloneMap&) {
+                             static_cast<Behaviour&>(to).setEnabled(static_cast<const Behaviour&>(from).enabled());
+                         }});
 }
 
 const TypeDescription* TypeRegistry::find(std::string_view name) const {
-    auto it = byName_.find(std::string(name));
+    auto it = byName_.find(name);
     return it == byName_.end() ? nullptr : it->second;
 }
 

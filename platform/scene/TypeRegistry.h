@@ -20,6 +20,9 @@ struct FieldDescription {
     std::string typeName; // "float", "object", "array" ... for messages and tools
     std::function<void(Component&, const Json&, RefResolver&)> decode;
     std::function<Json(const Component&, RefWriter&)> encode;
+    /// Copies the value from one component to another of the same type, references into a cloned tree
+    /// pointing into the clone (instantiate uses it: no JSON in between).
+    std::function<void(const Component& from, Component& to, const CloneMap&)> copy;
 };
 
 /// A handler reachable by message name (and by invoke).
@@ -115,6 +118,9 @@ public:
                               },
                               [member](const Component& c, RefWriter& w) {
                                   return FieldCodec<M>::encode(static_cast<const T&>(c).*member, w);
+                              },
+                              [member](const Component& from, Component& to, const CloneMap& map) {
+                                  copyForClone(static_cast<const T&>(from).*member, static_cast<T&>(to).*member, map);
                               }});
         return *this;
     }
@@ -131,6 +137,12 @@ public:
                               },
                               [getter](const Component& c, RefWriter& w) {
                                   return FieldCodec<V>::encode((static_cast<const T&>(c).*getter)(), w);
+                              },
+                              [getter, setter](const Component& from, Component& to, const CloneMap& map) {
+                                  const V& original = (static_cast<const T&>(from).*getter)();
+                                  V value{};
+                                  copyForClone(original, value, map);
+                                  (static_cast<T&>(to).*setter)(value);
                               }});
         return *this;
     }
@@ -240,6 +252,8 @@ public:
 
     GlobalFields& globals(const std::string& name) { return globals_[name]; }
     const GlobalFields* findGlobals(std::string_view name) const;
+    /// Every global set by name, in name order.
+    const std::map<std::string, GlobalFields, std::less<>>& globalSets() const { return globals_; }
 
     std::vector<std::string> typeNames() const;
 
@@ -248,7 +262,11 @@ private:
     static void addEnabledField(TypeDescription& d);
 
     std::vector<std::unique_ptr<TypeDescription>> types_;
-    std::unordered_map<std::string, TypeDescription*> byName_;
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, TypeDescription*, NameHash, std::equal_to<>> byName_;
     std::unordered_map<std::type_index, TypeDescription*> byType_;
     std::map<std::string, GlobalFields, std::less<>> globals_;
 };

@@ -69,6 +69,11 @@ struct FieldCodec<UIEvent<Arg>> {
         FieldCodec<std::vector<MessageTarget>>::decode(j, v.targets, r);
     }
     static Json encode(const UIEvent<Arg>& v, RefWriter& w) { return FieldCodec<std::vector<MessageTarget>>::encode(v.targets, w); }
+    // A copy answers to its own wiring only: handlers added in code belong to the original's owners.
+    static void copy(const UIEvent<Arg>& from, UIEvent<Arg>& to, const CloneMap& map) {
+        to.targets = from.targets;
+        remapInPlace(to.targets, map);
+    }
 };
 
 } // namespace tw

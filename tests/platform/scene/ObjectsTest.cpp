@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/MathUtil.h"
+#include "platform/render/gui/UIEvent.h"
 #include "support/EngineFixture.h"
 #include "support/Recorder.h"
 
@@ -14,6 +15,7 @@ public:
     Ref<Recorder> recorder;
     std::vector<ObjectRef> list;
     int value = 0;
+    UIEvent<int> changed; // receivers in nested records; handlers added in code
 };
 
 class ObjectsTest : public EngineFixture {
@@ -26,7 +28,8 @@ protected:
             .field("target", &Linker::target)
             .field("recorder", &Linker::recorder)
             .field("list", &Linker::list)
-            .field("value", &Linker::value);
+            .field("value", &Linker::value)
+            .field("changed", &Linker::changed);
     }
 };
 
@@ -56,6 +59,9 @@ TEST_F(ObjectsTest, InstantiateCopiesFieldsAndRemapsInnerReferences) {
     link->recorder = rec;
     link->list = {ObjectRef(child), ObjectRef(outside)};
     link->value = 7;
+    link->changed.targets = {{ObjectRef(child), "Ping"}};
+    int originalHeard = 0;
+    link->changed.addListener([&](const int&) { ++originalHeard; });
     child->transform().setLocalPosition({1, 2, 3});
 
     GameObject* copy = scene().instantiate(*root, glm::vec3(10, 0, 0), glm::quat(1, 0, 0, 0));
@@ -71,6 +77,10 @@ TEST_F(ObjectsTest, InstantiateCopiesFieldsAndRemapsInnerReferences) {
     EXPECT_EQ(l2->list[0].get(), child2);
     EXPECT_EQ(l2->list[1].get(), outside) << "references outside the copy stay";
     EXPECT_TRUE(nearlyEqual(child2->transform().position(), {11, 2, 3}));
+    ASSERT_EQ(l2->changed.targets.size(), 1u);
+    EXPECT_EQ(l2->changed.targets[0].target.get(), child2) << "a receiver inside a record points into the copy";
+    l2->changed.invoke(1);
+    EXPECT_EQ(originalHeard, 0) << "handlers added in code stay with the original";
 }
 
 TEST_F(ObjectsTest, TagIndexFollowsActivationAndRetagging) {
