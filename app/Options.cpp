@@ -58,6 +58,8 @@ ParsedOptions parseOptions(int argc, char** argv) {
     app.add_flag("--fullscreen", o.run.fullscreen, "Start full screen");
     app.add_option("--log", o.log, "Also write the log to FILE")->type_name("FILE");
     app.add_flag("--verbose", o.verbose, "Show debug lines on the console");
+    app.add_option("--stats", o.run.stats, "Write per-frame times and their summary to FILE at exit")
+        ->type_name("FILE");
 
     try {
         app.parse(argc, argv);
