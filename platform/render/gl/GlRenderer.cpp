@@ -70,6 +70,7 @@ void GlRenderer::LitUniforms::find(GlProgram& p) {
 bool GlRenderer::init(std::string& error) {
     if (!meshProgram_.build("mesh", glsl::kMeshVertex, glsl::kMeshFragment, error) ||
         !waterProgram_.build("water", glsl::kWaterVertex, glsl::kWaterFragment, error) ||
+        !upscaleProgram_.build("upscale", glsl::kUpscaleVertex, glsl::kUpscaleFragment, error) ||
         !skyProgram_.build("sky", glsl::kSkyVertex, glsl::kSkyFragment, error) ||
         !quadProgram_.build("quad", glsl::kQuadVertex, glsl::kQuadFragment, error) ||
         !guiProgram_.build("gui", glsl::kGuiVertex, glsl::kGuiFragment, error))
@@ -201,14 +202,18 @@ void GlRenderer::ensureScaledTarget(int width, int height) {
         return;
     releaseScaledTarget();
     glGenFramebuffers(1, &scaled_.framebuffer);
-    glGenRenderbuffers(1, &scaled_.color);
+    glGenTextures(1, &scaled_.color);
     glGenRenderbuffers(1, &scaled_.depth);
-    glBindRenderbuffer(GL_RENDERBUFFER, scaled_.color);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glBindTexture(GL_TEXTURE_2D, scaled_.color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glBindRenderbuffer(GL_RENDERBUFFER, scaled_.depth);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, scaled_.framebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, scaled_.color);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, scaled_.color, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, scaled_.depth);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         Log::warning("the driver refuses the 3D target of " + std::to_string(width) + " x " + std::to_string(height) +
@@ -222,18 +227,28 @@ void GlRenderer::releaseScaledTarget() {
     if (!scaled_.framebuffer)
         return;
     glDeleteFramebuffers(1, &scaled_.framebuffer);
-    GLuint buffers[] = {scaled_.color, scaled_.depth};
-    glDeleteRenderbuffers(2, buffers);
+    glDeleteTextures(1, &scaled_.color);
+    glDeleteRenderbuffers(1, &scaled_.depth);
     scaled_ = ScaledTarget{};
 }
 
 void GlRenderer::presentScaledTarget(int width, int height) {
     glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, scaled_.framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, scaled_.width, scaled_.height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    upscaleProgram_.use();
+    upscaleProgram_.set("uTexture", 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, scaled_.color);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+    ++stats_.drawCalls;
+    stats_.triangles += 1;
 }
 
 void GlRenderer::drawScene(RenderService& render, float time, int width, int height) {

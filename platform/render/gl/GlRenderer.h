@@ -63,7 +63,7 @@ private:
         GLint wave = -1, crestColor = -1;
         void find(GlProgram& p);
     };
-    /// The smaller colour and depth target of the 3D cameras.
+    /// The smaller colour (a texture) and depth target of the 3D cameras.
     struct ScaledTarget {
         GLuint framebuffer = 0, color = 0, depth = 0;
         int width = 0, height = 0;
@@ -87,7 +87,7 @@ private:
     /// Stretches the smaller target over the window's framebuffer and makes that current again.
     void presentScaledTarget(int width, int height);
 
-    GlProgram meshProgram_, waterProgram_, skyProgram_, quadProgram_, guiProgram_;
+    GlProgram meshProgram_, waterProgram_, skyProgram_, quadProgram_, guiProgram_, upscaleProgram_;
     LitUniforms meshUniforms_, waterUniforms_;
     const GlProgram* boundLit_ = nullptr; // the lit program whose per-view uniforms are set for this view
     bool meshViewSet_ = false, waterViewSet_ = false;

@@ -165,6 +165,27 @@ void main() {
 }
 )";
 
+// The 3D cameras' smaller picture stretched over the window: one triangle covering it, sampled with
+// bilinear filtering (drawing it, rather than a framebuffer blit, keeps software rasterisers from waiting
+// for the 3D pass to finish before the HUD can be queued).
+const char* const kUpscaleVertex = R"(#version 330 core
+out vec2 vUv;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUv = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kUpscaleFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(texture(uTexture, vUv).rgb, 1.0);
+}
+)";
+
 const char* const kSkyVertex = R"(#version 330 core
 out vec2 vNdc;
 void main() {
