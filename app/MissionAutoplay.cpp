@@ -89,7 +89,7 @@ bool MissionAutoplay::tapObject(const std::string& name) {
 }
 
 Camera* MissionAutoplay::sight() const {
-    return Camera::main();
+    return Camera::main(*engine_);
 }
 
 MouseLooking* MissionAutoplay::look() const {

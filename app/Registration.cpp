@@ -1,16 +1,23 @@
 #include "app/Registration.h"
 
+#include "ads/AdsRegistration.h"
 #include "app/CommandLineMission.h"
 #include "app/MissionAutoplay.h"
-#include "ads/AdsRegistration.h"
+#include "app/OperationAutoplay.h"
+#include "app/autoplay/DeepPatrolAutoplay.h"
+#include "app/autoplay/DroneRunAutoplay.h"
+#include "app/autoplay/HarbourStrikeAutoplay.h"
+#include "app/autoplay/SkyWatchAutoplay.h"
+#include "app/autoplay/StrikePostAutoplay.h"
 #include "controls/ControlsRegistration.h"
+#include "core/GameGlobals.h"
 #include "core/RegisterCore.h"
 #include "enemies/RegisterEnemies.h"
 #include "platform/ads/MobileAds.h"
+#include "platform/anim/Animation.h"
 #include "platform/audio/Audio.h"
 #include "platform/device/Device.h"
 #include "platform/physics/PhysicsSetup.h"
-#include "platform/anim/Animation.h"
 #include "platform/render/Render.h"
 #include "platform/scene/Engine.h"
 #include "screens/ScreensRegistration.h"
@@ -38,7 +45,8 @@ void registerGame(Engine& engine, GameHooks& hooks, bool headless) {
     registerAdNetwork(registry);
     MobileAds::of(engine);
 
-    // Game folders, in the order of their dependencies.
+    // Game folders, in the order of their dependencies, from the game's globals as a fresh run has them.
+    resetGameGlobals();
     registerCore(registry);
     registerVehicles(registry);
     registerWildlife(registry);
@@ -50,7 +58,19 @@ void registerGame(Engine& engine, GameHooks& hooks, bool headless) {
 
     // --mission N does what the menus do before the mission scene opens.
     hooks.selectMission = selectCommandLineMission;
-    hooks.makeAutoplay = [](Engine& e) -> std::unique_ptr<Autoplay> { return std::make_unique<MissionAutoplay>(e); };
+    // --autoplay: the loaded operation's own autoplay, the missions' one everywhere else.
+    hooks.makeAutoplay = [](Engine& e) -> std::unique_ptr<Autoplay> {
+        if (auto operation = makeOperationAutoplay(e.scenes().activeSceneName(), e))
+            return operation;
+        return std::make_unique<MissionAutoplay>(e);
+    };
+
+    // Operations' autoplays, one line each.
+    registerDeepPatrolAutoplay();
+    registerSkyWatchAutoplay();
+    registerDroneRunAutoplay();
+    registerHarbourStrikeAutoplay();
+    registerStrikePostAutoplay();
 }
 
 } // namespace tw

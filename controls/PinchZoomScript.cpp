@@ -21,7 +21,7 @@ void PinchZoomScript::update() {
     const tw::Touch& t1 = input.touch(1);
     if (t0.phase != tw::TouchPhase::Moved || t1.phase != tw::TouchPhase::Moved)
         return;
-    tw::Camera* camera = tw::Camera::main();
+    tw::Camera* camera = tw::Camera::main(engine());
     if (!camera)
         return;
 

@@ -30,6 +30,13 @@ void EventBroadcaster::EventList::raise() const {
         h();
 }
 
+void EventBroadcaster::unsubscribeAll() {
+    for (EventList* l : {&ObjectDestroyedEventMsg, &DroneHealthEventMsg, &HeliBulletEventMsg, &MineHitCollisionEventMsg,
+                         &EnemySoldierDestroyedEventMsg, &HeliDestrotyedEventMsg, &SoldierBulletCollidePlayerEventMsg,
+                         &HeliBulletCollidePlayerEventMsg, &EnemySoldierDestroyedByHeadShotEventMsg})
+        l->handlers_.clear();
+}
+
 void EventBroadcaster::EnemySoldierDestroyed() {
     EnemySoldierDestroyedEventMsg.raise();
 }

@@ -96,4 +96,6 @@ public:
     void MineHitCollision();
 
     static void registerType(tw::TypeRegistry& registry);
+    /// Empties every list (a new engine's components subscribe afresh; the old ones' handlers would dangle).
+    static void unsubscribeAll();
 };

@@ -1,11 +1,14 @@
 #include "core/GameController.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/BannerControl.h"
 #include "core/Constants.h"
 #include "core/EventBroadcaster.h"
 #include "core/HudText.h"
+#include "core/OperationResult.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -44,6 +47,7 @@ void GameController::onEnable() {
         {*this, &GameController::AddEnemyDestroyedByHeadShot});
     EventBroadcaster::EnemySoldierDestroyedEventMsg.subscribe({*this, &GameController::AddEnemyDestroyed});
     EventBroadcaster::HeliDestrotyedEventMsg.subscribe({*this, &GameController::AddHeliDestroyed});
+    EventBroadcaster::ObjectDestroyedEventMsg.subscribe({*this, &GameController::AddObjectDestroyed});
 }
 
 void GameController::onDisable() {
@@ -51,6 +55,7 @@ void GameController::onDisable() {
         {*this, &GameController::AddEnemyDestroyedByHeadShot});
     EventBroadcaster::EnemySoldierDestroyedEventMsg.unsubscribe({*this, &GameController::AddEnemyDestroyed});
     EventBroadcaster::HeliDestrotyedEventMsg.unsubscribe({*this, &GameController::AddHeliDestroyed});
+    EventBroadcaster::ObjectDestroyedEventMsg.unsubscribe({*this, &GameController::AddObjectDestroyed});
 }
 
 void GameController::start() {
@@ -89,13 +94,17 @@ void GameController::start() {
 
 void GameController::setUpMission() {
     Constants::playerHealth = Constants::playerTotalHealth;
-    if (Constants::LevelCount < 1 || Constants::LevelCount > kMissionCount)
-        return; // the scene's targets and the running countdown stay
-    const MissionRow& row = kMissions[Constants::LevelCount - 1];
-    TargetNoOfHelisDestroy = row.helis;
-    TargetNoOfEnemySoldiersDestroy = row.soldiers;
-    TargetNoOfHeadShots = row.headShots;
-    Constants::TimeForWave = row.seconds;
+    winSecondsUsed_ = 0;
+    if (isOperation()) {
+        Constants::TimeForWave = OperationSeconds; // the scene's own targets stay
+    } else if (Constants::LevelCount >= 1 && Constants::LevelCount <= kMissionCount) {
+        const MissionRow& row = kMissions[Constants::LevelCount - 1];
+        TargetNoOfHelisDestroy = row.helis;
+        TargetNoOfEnemySoldiersDestroy = row.soldiers;
+        TargetNoOfHeadShots = row.headShots;
+        Constants::TimeForWave = row.seconds;
+    } // else the scene's targets and the running countdown stay
+    countdownSeconds_ = Constants::TimeForWave;
 }
 
 void GameController::update() {
@@ -110,6 +119,12 @@ void GameController::updateCounterTexts() {
     shown &= HudText::write(HeadShots, std::to_string(NoofEnemySoldiersDestroyedByHeadShot) + "/" +
                                            std::to_string(TargetNoOfHeadShots));
     shown &= HudText::write(Helis, std::to_string(NoofHelisDestroyed) + "/" + std::to_string(TargetNoOfHelisDestroy));
+    // Operations' own counters are optional: most operations show only some of them.
+    if (ObjectsDestroyed.get())
+        HudText::write(ObjectsDestroyed,
+                       std::to_string(NoofObjectsDestroyed) + "/" + std::to_string(TargetNoOfObjectsDestroy));
+    if (Goals.get())
+        HudText::write(Goals, std::to_string(NoofGoalsReached) + "/" + std::to_string(TargetNoOfGoals));
     if (!shown && !warnedMissingText_) {
         warnedMissingText_ = true;
         tw::Log::debug("GameController: a counter text (EnemiesKilled, HeadShots, Helis) has no text mesh; "
@@ -117,7 +132,9 @@ void GameController::updateCounterTexts() {
     }
 }
 
-bool GameController::isHeadShotMission() {
+bool GameController::isHeadShotMission() const {
+    if (isOperation())
+        return TargetNoOfHeadShots > 0;
     return Constants::LevelCount == 3 || Constants::LevelCount == 5 || Constants::LevelCount == 7;
 }
 
@@ -126,13 +143,16 @@ void GameController::checkLevelCompletion() {
     // unwinnable.
     bool won = Constants::playerHealth > 0 && !Constants::IsLevelCompleted &&
                NoofHelisDestroyed >= TargetNoOfHelisDestroy &&
-               NoofEnemySoldiersDestroyed >= TargetNoOfEnemySoldiersDestroy;
+               NoofEnemySoldiersDestroyed >= TargetNoOfEnemySoldiersDestroy &&
+               NoofObjectsDestroyed >= TargetNoOfObjectsDestroy && NoofGoalsReached >= TargetNoOfGoals;
     if (won && isHeadShotMission())
         won = NoofEnemySoldiersDestroyedByHeadShot >= TargetNoOfHeadShots;
     if (!won)
         return;
     tw::Log::debug("Inside level completion checker");
     Constants::IsLevelCompleted = true;
+    // The time is the moment of the win: the countdown may still run during the result delay.
+    winSecondsUsed_ = secondsUsed();
     startRoutine(Levelcompletion());
 }
 
@@ -156,6 +176,18 @@ void GameController::AddEnemyDestroyed() {
 }
 void GameController::AddHeliDestroyed() {
     ++NoofHelisDestroyed;
+}
+void GameController::AddObjectDestroyed() {
+    ++NoofObjectsDestroyed;
+}
+void GameController::GoalReached() {
+    // Goals reached after the result is decided change nothing.
+    if (!Constants::IsLevelCompleted && !Constants::isGameOver)
+        ++NoofGoalsReached;
+}
+
+int GameController::secondsUsed() const {
+    return std::max(0, int(std::lround(countdownSeconds_ - std::max(Constants::TimeForWave, 0.0f))));
 }
 
 void GameController::GamePaused() {
@@ -227,13 +259,18 @@ tw::Routine GameController::Levelcompletion() {
 void GameController::StartNewLevel() {
     tw::Prefs& prefs = engine().prefs();
     const std::string& unlocked = Constants::PLAYER_PREF_LEVELS_UNLOCKED;
-    // Only winning the highest open mission opens the next one.
-    if (Constants::LevelCount == prefs.getInt(unlocked)) {
-        prefs.setInt(unlocked, prefs.getInt(unlocked) + 1);
-        if (prefs.getInt(unlocked) > kHighestUnlockable)
-            prefs.setInt(unlocked, 1);
+    if (isOperation()) {
+        // An operation opens no mission: it keeps its own result.
+        OperationResult::record(prefs, OperationName, winSecondsUsed_);
+    } else {
+        // Only winning the highest open mission opens the next one.
+        if (Constants::LevelCount == prefs.getInt(unlocked)) {
+            prefs.setInt(unlocked, prefs.getInt(unlocked) + 1);
+            if (prefs.getInt(unlocked) > kHighestUnlockable)
+                prefs.setInt(unlocked, 1);
+        }
+        prefs.setInt(Constants::PLAYER_PREF_CURRENT_LEVEL_VALUE, prefs.getInt(unlocked));
     }
-    prefs.setInt(Constants::PLAYER_PREF_CURRENT_LEVEL_VALUE, prefs.getInt(unlocked));
 
     bool review = false;
     if (!Constants::isappreviewed) {
@@ -284,14 +321,22 @@ tw::Routine GameController::GameOver() {
 void GameController::ContinueGame() {
     Constants::isGamePaused = false;
     halt(1.0f, 1.0f);
-    engine().scenes().loadScene("LevelSelectionNew");
+    engine().scenes().loadScene(isOperation() ? operationsMenu() : std::string("LevelSelectionNew"));
 }
 
 void GameController::GoToMainMenu() {
     tw::Log::debug("Main Menu ");
     Constants::isGameOver = false;
     engine().setMasterVolume(1.0f); // the time scale is left to the menu
-    engine().scenes().loadScene("MainMenuScene");
+    engine().scenes().loadScene(isOperation() ? operationsMenu() : std::string("MainMenuScene"));
+}
+
+std::string GameController::operationsMenu() const {
+    return engine().scenes().indexOf("Operations") >= 0 ? "Operations" : "MainMenuScene";
+}
+
+void GameController::reloadOperation() {
+    engine().scenes().loadScene(engine().scenes().activeSceneName());
 }
 
 void GameController::GameOverReload() {
@@ -299,16 +344,28 @@ void GameController::GameOverReload() {
     Constants::isGameOver = false;
     setShown(GameOverLayer, false, "GameOverLayer");
     engine().setMasterVolume(1.0f);
+    if (isOperation()) {
+        reloadOperation();
+        return;
+    }
     engine().scenes().loadScene("SelectLevel");
 }
 
 void GameController::GameReload() {
     Constants::isGameOver = false;
     halt(1.0f, 1.0f);
+    if (isOperation()) {
+        reloadOperation();
+        return;
+    }
     engine().scenes().loadScene("Level1");
 }
 
 void GameController::NewLevel() {
+    if (isOperation()) {
+        reloadOperation();
+        return;
+    }
     engine().scenes().loadScene("Level2");
 }
 
@@ -346,6 +403,8 @@ void GameController::InitializeGameValues() {
     NoofHelisDestroyed = 0;
     NoofEnemySoldiersDestroyed = 0;
     NoofEnemySoldiersDestroyedByHeadShot = 0;
+    NoofObjectsDestroyed = 0;
+    NoofGoalsReached = 0;
 }
 
 void GameController::setBlast() {
@@ -366,7 +425,7 @@ void GameController::setShown(const tw::ObjectRef& object, bool shown, const cha
 }
 
 void GameController::setMissionEntryShown(const std::vector<tw::ObjectRef>& entries, const char* field) const {
-    int index = Constants::LevelCount - 1;
+    int index = isOperation() ? 0 : Constants::LevelCount - 1;
     if (index < 0 || index >= int(entries.size())) {
         tw::Log::debug(std::string("GameController: ") + field + " has no entry for mission " +
                        std::to_string(Constants::LevelCount) + "; nothing shown");
@@ -409,6 +468,15 @@ void GameController::registerType(tw::TypeRegistry& registry) {
         .field("ZoomViewImage", &GameController::ZoomViewImage)
         .field("CrossHairGreen", &GameController::CrossHairGreen)
         .field("isPlaneCrash", &GameController::isPlaneCrash)
+        .field("OperationName", &GameController::OperationName)
+        .field("OperationSeconds", &GameController::OperationSeconds)
+        .field("TargetNoOfObjectsDestroy", &GameController::TargetNoOfObjectsDestroy)
+        .field("NoofObjectsDestroyed", &GameController::NoofObjectsDestroyed)
+        .field("TargetNoOfGoals", &GameController::TargetNoOfGoals)
+        .field("NoofGoalsReached", &GameController::NoofGoalsReached)
+        .field("ObjectsDestroyed", &GameController::ObjectsDestroyed)
+        .field("Goals", &GameController::Goals)
+        .message("GoalReached", &GameController::GoalReached)
         .message("GamePaused", &GameController::GamePaused)
         .message("GameResume", &GameController::GameResume)
         .message("ShowObjective", &GameController::ShowObjective)

@@ -9,6 +9,12 @@
 // button; pause, help and the HUD sets are messages by name to "GameController"; a win waits one second
 // of game time, stores the progress and shows the level-complete (or review) layer; a loss waits one second
 // and shows the game-over layer; both end halted (time scale 0, master volume 0).
+//
+// Operations (every playable scene but the numbered missions) name themselves in OperationName: they keep
+// the scene's targets, run the countdown from OperationSeconds, show entry 0 of the objective lists, may
+// also count destroyed objects ("ObjectDestroyed" on the event hub) and goals reached (the message
+// "GoalReached"), store a win through OperationResult instead of opening missions, lead back to the
+// "Operations" screen and retry their own scene.
 #include <string>
 #include <vector>
 
@@ -63,6 +69,16 @@ public:
 
     bool isPlaneCrash = false; // set by setBlast, cleared at level start
 
+    // Operations. Empty name: a numbered mission.
+    std::string OperationName;
+    float OperationSeconds = 0.0f;    // the operation's countdown
+    int TargetNoOfObjectsDestroy = 0; // targets without a counter of their own (ships, tanks, vehicles)
+    int NoofObjectsDestroyed = 0;     // fed by the event hub's "ObjectDestroyed" list
+    int TargetNoOfGoals = 0;          // markers, rings or gates to reach
+    int NoofGoalsReached = 0;         // raised by the message "GoalReached"
+    tw::ObjectRef ObjectsDestroyed;   // HUD text of the objects counter ("2/5"), when the scene has one
+    tw::ObjectRef Goals;              // HUD text of the goals counter
+
     void onEnable() override;
     void onDisable() override;
     /// The start sequence: freezes the mission behind its objective layer.
@@ -74,6 +90,16 @@ public:
     void AddEnemyDestroyedByHeadShot();
     void AddEnemyDestroyed();
     void AddHeliDestroyed();
+    void AddObjectDestroyed();
+    /// The player reached one of the operation's goals.
+    void GoalReached();
+    bool isOperation() const { return !OperationName.empty(); }
+    /// The countdown the mission or operation started with, in seconds.
+    float countdownSeconds() const { return countdownSeconds_; }
+    /// Whole seconds of the countdown used so far, never below 0.
+    int secondsUsed() const;
+    /// Whole seconds of the countdown used at the moment of the win (0 before a win).
+    int secondsUsedAtWin() const { return winSecondsUsed_; }
 
     // Operations reached by message name.
     void GamePaused();
@@ -108,7 +134,11 @@ private:
     void updateCounterTexts();
     void checkLevelCompletion();
     void checkGameOver();
-    static bool isHeadShotMission();
+    bool isHeadShotMission() const;
+    /// The scene Continue and Home lead to from an operation: "Operations" when the build has it.
+    std::string operationsMenu() const;
+    /// Reloads the operation's own scene (its retry).
+    void reloadOperation();
     /// Shows or hides a referenced object; a missing one is left alone with a debug line naming the field.
     void setShown(const tw::ObjectRef& object, bool shown, const char* field) const;
     void setHudControlsShown(bool shown) const;
@@ -116,4 +146,6 @@ private:
     void halt(float timeScale, float volume) const;
 
     bool warnedMissingText_ = false;
+    float countdownSeconds_ = 0.0f; // the countdown at level start
+    int winSecondsUsed_ = 0;        // countdown seconds used when the level was won
 };

@@ -1,5 +1,6 @@
 #include "core/TimerTextScript.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/Constants.h"
@@ -17,7 +18,8 @@ void TimerTextScript::update() {
         Constants::TimeForWave -= engine().time().deltaTime();
     // Truncated toward zero: 299 while 299.6 s are left, 0 from just under 1 s to just above -1 s.
     TimeValue = int(Constants::TimeForWave);
-    if (!HudText::write(TimerMinutesText, std::to_string(TimeValue)) && !warnedMissingText_) {
+    // The countdown runs on for the second between the loss and its layer; the player never sees it below 0.
+    if (!HudText::write(TimerMinutesText, std::to_string(std::max(TimeValue, 0))) && !warnedMissingText_) {
         warnedMissingText_ = true;
         tw::Log::debug("TimerTextScript: TimerMinutesText has no text mesh; the countdown is not shown");
     }

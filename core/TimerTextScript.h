@@ -17,8 +17,8 @@ public:
 
     void update() override;
 
-    /// The value shown last.
-    int shownValue() const { return TimeValue; }
+    /// Whole seconds left at the last update, truncated toward zero; the text shows it, but never below 0.
+    int secondsLeft() const { return TimeValue; }
 
     static void registerType(tw::TypeRegistry& registry);
 

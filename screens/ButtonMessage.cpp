@@ -13,7 +13,7 @@ tw::Camera* ButtonMessage::camera() const {
     if (tw::GameObject* hud = engine().scene().findOneWithTag("HUDCamera"))
         if (tw::Camera* c = hud->getComponent<tw::Camera>())
             return c;
-    return tw::Camera::main();
+    return tw::Camera::main(engine());
 }
 
 void ButtonMessage::update() {

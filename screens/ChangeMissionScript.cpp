@@ -66,7 +66,7 @@ void ChangeMissionScript::browse(int step, bool pressedPicture) {
 
 void ChangeMissionScript::update() {
     menu::setActive(LockImage, Constants::LevelCount > levelsUnlocked);
-    if (std::optional<tw::RaycastHit> hit = ScreenTap::pressHit(tw::Camera::main())) {
+    if (std::optional<tw::RaycastHit> hit = ScreenTap::pressHit(tw::Camera::main(engine()))) {
         tw::GameObject& o = hit->gameObject();
         tw::Log::debug(o.tag());
         if (o.compareTag("RightButton")) {

@@ -11,6 +11,7 @@
 #include "screens/MainMenu.h"
 #include "screens/MainMenuScript.h"
 #include "screens/MissionButtonPressed.h"
+#include "screens/MissionSummary.h"
 #include "screens/PauseOrGameOverLayerScript.h"
 #include "screens/PauseScript.h"
 
@@ -29,4 +30,5 @@ void registerScreens(tw::TypeRegistry& registry) {
     LevelCompleteLayerScript::registerType(registry);
     GameOverDialog::registerType(registry);
     GamePauseDialog::registerType(registry);
+    MissionSummary::registerType(registry);
 }

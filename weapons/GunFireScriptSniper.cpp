@@ -36,7 +36,7 @@ void GunFireScriptSniper::FireOneShot() {
     tw::Scene& scene = engine().scene();
     WeaponSupport::sendTo(scene, "SoundManager", "Sniper_Gun_Firing");
 
-    tw::Camera* camera = tw::Camera::main();
+    tw::Camera* camera = tw::Camera::main(engine());
     if (!camera) {
         warn_(gameObject(), "no main camera to aim through: shots strike nothing");
         return;

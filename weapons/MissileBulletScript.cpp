@@ -18,9 +18,13 @@ void MissileBulletScript::onTriggerEnter(tw::Collider& other) {
         scene.instantiate(*blast, explosionPos, transform().rotation());
     else
         tw::Log::warning("\"" + gameObject().name() + "\": no DestroyBlast template: the burst shows no blast");
+    if (reportsDestroyed)
+        WeaponSupport::sendTo(scene, "Broadcaster", "ObjectDestroyed");
     scene.destroy(&gameObject());
 }
 
 void MissileBulletScript::registerType(tw::TypeRegistry& registry) {
-    registry.add<MissileBulletScript>("MissileBulletScript").field("DestroyBlast", &MissileBulletScript::DestroyBlast);
+    registry.add<MissileBulletScript>("MissileBulletScript")
+        .field("DestroyBlast", &MissileBulletScript::DestroyBlast)
+        .field("reportsDestroyed", &MissileBulletScript::reportsDestroyed);
 }

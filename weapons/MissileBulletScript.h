@@ -12,9 +12,13 @@ class TypeRegistry;
 /// speed again (time scale 1), "Play_Blast_Sound" to "SoundManager" and "OnBlastCamera" to
 /// "GameController", the blast placed at the entered object's position with the projectile's rotation
 /// (left in place), and the projectile removed. The entered object stays. Any other volume: nothing.
+///
+/// With `reportsDestroyed` (off by default) the burst also sends "ObjectDestroyed" to "Broadcaster", so
+/// a level controller that counts destroyed objects counts the strike on the base.
 class MissileBulletScript : public tw::Behaviour {
 public:
-    tw::ObjectRef DestroyBlast; // the blast effect
+    tw::ObjectRef DestroyBlast;    // the blast effect
+    bool reportsDestroyed = false; // the burst counts as a destroyed object
 
     void onTriggerEnter(tw::Collider& other) override;
 

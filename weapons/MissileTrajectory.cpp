@@ -10,6 +10,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/TypeRegistry.h"
+#include "enemies/HitCounter.h"
 #include "wildlife/Way_Points.h"
 
 void MissileTrajectory::start() {
@@ -62,25 +63,54 @@ void MissileTrajectory::onCollisionEnter(const tw::Collision& collision) {
     tw::GameObject& struck = collision.collider->gameObject();
     const bool wooden = struck.compareTag("WoodenBoat");
     if (!struck.compareTag("Yacht") && !wooden && !struck.compareTag("RescueBoat") &&
-        !struck.compareTag("NavyShip") && !struck.compareTag("FishingBoat") && !struck.compareTag("Heli"))
+        !struck.compareTag("NavyShip") && !struck.compareTag("FishingBoat") && !struck.compareTag("Heli")) {
+        if (HitCounter* target = struck.getComponentInParent<HitCounter>())
+            hitCounted(*target, collision);
         return;
+    }
 
     tw::Scene& scene = engine().scene();
-    glm::vec3 at = transform().position();
-    if (!collision.contacts.empty())
-        at = collision.contacts.front().point + collision.contacts.front().normal * kExplosionOffset;
-    if (!WeaponSupport::placeEffect(scene, explosion, at, glm::quat(1, 0, 0, 0), WeaponSupport::kBlastSeconds))
-        warn_(gameObject(), "no explosion template: the kill shows no explosion");
-    WeaponSupport::sendTo(scene, "Broadcaster", "ObjectDestroyed");
-    WeaponSupport::sendTo(scene, "SoundManager", "Play_Blast_Sound");
+    explode(collision);
     if (wooden) {
         scene.destroy(&struck);
     } else if (Way_Points* vessel = struck.getComponentInParent<Way_Points>()) {
         scene.destroy(&vessel->gameObject());
     } else {
-        warn_(gameObject(), "struck a \"" + struck.tag() + "\" with no Way_Points above it: nothing is removed");
+        // A vessel or aircraft that follows no path (a chased helicopter, a ship moved by its own drive)
+        // is removed whole: the scene root it belongs to.
+        tw::Transform* root = &struck.transform();
+        while (root->parent())
+            root = root->parent();
+        scene.destroy(&root->gameObject());
     }
     scene.destroy(&gameObject());
+}
+
+void MissileTrajectory::hitCounted(HitCounter& target, const tw::Collision& collision) {
+    tw::Scene& scene = engine().scene();
+    if (target.DoDamage()) {
+        explode(collision);
+        scene.destroy(&target.gameObject());
+    } else if (!WeaponSupport::placeEffect(scene, explosion, contactPoint(collision), glm::quat(1, 0, 0, 0),
+                                           WeaponSupport::kBlastSeconds)) {
+        warn_(gameObject(), "no explosion template: the hit shows no explosion");
+    }
+    scene.destroy(&gameObject());
+}
+
+glm::vec3 MissileTrajectory::contactPoint(const tw::Collision& collision) const {
+    if (collision.contacts.empty())
+        return transform().position();
+    return collision.contacts.front().point + collision.contacts.front().normal * kExplosionOffset;
+}
+
+void MissileTrajectory::explode(const tw::Collision& collision) {
+    tw::Scene& scene = engine().scene();
+    if (!WeaponSupport::placeEffect(scene, explosion, contactPoint(collision), glm::quat(1, 0, 0, 0),
+                                    WeaponSupport::kBlastSeconds))
+        warn_(gameObject(), "no explosion template: the kill shows no explosion");
+    WeaponSupport::sendTo(scene, "Broadcaster", "ObjectDestroyed");
+    WeaponSupport::sendTo(scene, "SoundManager", "Play_Blast_Sound");
 }
 
 void MissileTrajectory::registerType(tw::TypeRegistry& registry) {

@@ -5,6 +5,7 @@
 #include "platform/scene/Ref.h"
 #include "weapons/WeaponSupport.h"
 
+class HitCounter;
 namespace tw {
 class Camera;
 class TypeRegistry;
@@ -20,7 +21,12 @@ class TypeRegistry;
 /// On contact with a collider tagged "Yacht", "WoodenBoat", "RescueBoat", "NavyShip", "FishingBoat" or
 /// "Heli" it explodes 5 units off the struck surface, reports "ObjectDestroyed" to "Broadcaster" and
 /// "Play_Blast_Sound" to "SoundManager", removes the whole vessel (the object carrying Way_Points above the
-/// struck collider; for "WoodenBoat" the struck object itself) and itself. Other contacts do nothing.
+/// struck collider; for "WoodenBoat" the struck object itself; without a Way_Points, the scene root of
+/// the struck object) and itself.
+///
+/// A hit-counted target (JetF16, OilTank, Vehicle on the struck object or above it) takes one DoDamage
+/// per missile: the missile bursts either way; the destroying hit also reports "ObjectDestroyed", sounds
+/// the blast and removes the target. Other contacts do nothing.
 class MissileTrajectory : public tw::Behaviour {
 public:
     tw::ObjectRef explosion;               // explosion effect placed on a kill
@@ -48,6 +54,12 @@ public:
     static void registerType(tw::TypeRegistry& registry);
 
 private:
+    void hitCounted(HitCounter& target, const tw::Collision& collision);
+    /// The explosion at the contact, "ObjectDestroyed" to "Broadcaster", "Play_Blast_Sound".
+    void explode(const tw::Collision& collision);
+    /// The first contact point moved kExplosionOffset along its normal (the missile's position without one).
+    glm::vec3 contactPoint(const tw::Collision& collision) const;
+
     tw::ObjectRef FrontViewCam;   // the scene object "FrontViewCamera"
     tw::Ref<tw::Camera> FrontCam; // its camera
     WeaponSupport::WarnOnce warn_;

@@ -9,6 +9,9 @@
 #include "weapons/MoverBullet.h"
 #include "weapons/PoliceBoatSelection.h"
 #include "weapons/SniperBulletScript.h"
+#include "weapons/MissileLauncherScriptInZoom.h"
+#include "weapons/MissileLauncher.h"
+#include "weapons/LauncherMissile.h"
 
 void registerWeapons(tw::TypeRegistry& registry) {
     PoliceBoatSelection::registerType(registry);
@@ -19,4 +22,7 @@ void registerWeapons(tw::TypeRegistry& registry) {
     MissileTrajectory::registerType(registry);
     MoverBullet::registerType(registry);
     MissileBulletScript::registerType(registry);
+    MissileLauncherScriptInZoom::registerType(registry);
+    MissileLauncher::registerType(registry);
+    LauncherMissile::registerType(registry);
 }

@@ -3,8 +3,17 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/TypeRegistry.h"
 #include "wildlife/AnimationHandler.h"
+#include "wildlife/Area.h"
+#include "wildlife/AreaManager.h"
+#include "wildlife/BirdController.h"
+#include "wildlife/BlackFishMovement.h"
 #include "wildlife/DeerAnimator.h"
 #include "wildlife/DeerMovementScript.h"
+#include "wildlife/FishMovementScript.h"
+#include "wildlife/LightningScript.h"
+#include "wildlife/LightningSound.h"
+#include "wildlife/PersonAreaManager.h"
+#include "wildlife/RandomFishesMovement.h"
 #include "wildlife/Way_Points.h"
 
 void registerWildlife(tw::TypeRegistry& registry) {
@@ -35,4 +44,13 @@ void registerWildlife(tw::TypeRegistry& registry) {
         .field("leftScratch", &AnimationHandler::leftScratch)
         .message("onHitRightEventComplete", &AnimationHandler::onHitRightEventComplete)
         .message("onHitLeftEventComplete", &AnimationHandler::onHitLeftEventComplete);
+    RandomFishesMovement::registerType(registry);
+    BlackFishMovement::registerType(registry);
+    FishMovementScript::registerType(registry);
+    BirdController::registerType(registry);
+    LightningScript::registerType(registry);
+    LightningSound::registerType(registry);
+    PersonAreaManager::registerType(registry);
+    Area::registerType(registry);
+    registry.add<AreaManager>("AreaManager");
 }

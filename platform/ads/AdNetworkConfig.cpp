@@ -109,7 +109,7 @@ AdNetworkConfig AdNetworkConfig::parse(const json& doc, const std::string& file)
         for (size_t i = 0; i < a.size(); ++i) {
             std::string p = "/creatives/" + std::to_string(i);
             const json& e = a[i];
-            r.keys(e, p, {"title", "text", "action", "color", "personalised", "formats"});
+            r.keys(e, p, {"title", "text", "action", "color", "picture", "personalised", "formats"});
             HouseAdCreative h;
             if (!e.contains("title"))
                 r.fail(p + "/title", "missing required field \"title\"");
@@ -118,6 +118,8 @@ AdNetworkConfig AdNetworkConfig::parse(const json& doc, const std::string& file)
                 h.text = r.text(e["text"], p + "/text");
             if (e.contains("action"))
                 h.action = r.text(e["action"], p + "/action");
+            if (e.contains("picture"))
+                h.picture = r.text(e["picture"], p + "/picture");
             if (e.contains("color")) {
                 std::optional<Color> color = Color::fromHex(r.text(e["color"], p + "/color"));
                 if (!color)

@@ -20,6 +20,8 @@ struct HouseAdCreative {
     bool personalised = false;
     /// Formats it serves; empty: all.
     std::vector<AdFormat> formats;
+    /// A sprite drawn on the card (the video's frame for rewarded ads); empty: none.
+    std::string picture;
 };
 
 /// How the local ad network behaves, read from content/config/adnetwork.json (or TIDEWATCH_AD_NETWORK):
@@ -31,7 +33,7 @@ struct HouseAdCreative {
 ///      "adapters": [{"name": "HouseAds", "ready": true}],   the initialisation status map
 ///      "rewardedSeconds": 5,        length of the rewarded "video"
 ///      "seed": 1,                   for the fill draws
-///      "creatives": [{"title": "...", "text": "...", "action": "...", "color": "#1f77d0",
+///      "creatives": [{"title": "...", "text": "...", "action": "...", "color": "#1f77d0", "picture": "sprite",
 ///                     "personalised": false, "formats": ["interstitial", "banner", ...]}]}
 ///
 /// Every key is optional; unknown keys are errors, so a typo does not pass unseen.

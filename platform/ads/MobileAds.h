@@ -34,6 +34,7 @@ namespace tw {
 /// `set AdNetwork.close true`.
 class MobileAds : public EngineService {
 public:
+    ServiceOrder order() const override { return ServiceOrder::Ads; }
     using InitDone = LocalAdNetwork::InitDone;
     using LoadDone = LocalAdNetwork::LoadDone;
     enum class Orientation { Landscape, Portrait };

@@ -18,6 +18,7 @@ namespace tw {
 /// asset check instead. An engine service so that Animation components find it through the engine.
 class AnimationLibrary : public EngineService {
 public:
+    ServiceOrder order() const override { return ServiceOrder::Animation; }
     /// The engine's library, made on first use: it reads <content>/anims (when a content folder is set) and
     /// registers the asset kind "anim". Make it while setting up the engine (registerRenderAnimation does),
     /// before scenes load so the loader can check clip names, and never from inside a service's hook.

@@ -56,7 +56,7 @@ std::string objectPath(const GameObject& object) {
 }
 
 std::optional<glm::vec2> targetScreenPoint(const GameObject& object, std::string& problem) {
-    std::vector<Camera*> cameras = Camera::allCameras();
+    std::vector<Camera*> cameras = Camera::allCameras(object.scene());
     const glm::vec3 world = object.transform().position();
     bool seen = false;
     glm::vec3 offscreen{0.0f};

@@ -266,6 +266,7 @@ void SdlDriver::updateTilt(Engine& engine, float dt) {
         target.x += axis(SDL_CONTROLLER_AXIS_LEFTX) * kStickTilt;
         target.y -= axis(SDL_CONTROLLER_AXIS_LEFTY) * kStickTilt; // stick down is positive in SDL
     }
+    target += mouseTilt_.update(in); // right button held: the mouse tilts the device
     target = glm::clamp(target, glm::vec2(-0.9f), glm::vec2(0.9f));
     // At rest with nothing held the tilt is left alone, so another source (a script) can set it.
     if (target == glm::vec2(0.0f) && std::abs(tilt_.x) < 1e-3f && std::abs(tilt_.y) < 1e-3f)

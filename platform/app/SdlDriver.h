@@ -8,6 +8,7 @@
 #include <glm/vec3.hpp>
 
 #include "platform/app/Driver.h"
+#include "platform/input/MouseTilt.h"
 #include "platform/render/sprites/Image.h"
 #include "platform/render/RenderStats.h"
 
@@ -78,6 +79,7 @@ private:
     std::map<int64_t, int> fingers_;           // SDL finger -> our finger id (1, 2, ...)
     int64_t primaryFinger_ = -1;               // the finger that drives the primary button
     glm::vec3 tilt_{0.0f, 0.0f, -1.0f};
+    MouseTilt mouseTilt_;
     long long framesRun_ = 0;
     uint64_t lastCounter_ = 0;
     uint64_t lastFrameEnd_ = 0; // counter at the end of the previous frame's present; 0: none yet

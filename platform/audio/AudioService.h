@@ -22,6 +22,7 @@ class SoundLibrary;
 /// installAudio(); components reach it through AudioService::of(engine).
 class AudioService : public EngineService {
 public:
+    ServiceOrder order() const override { return ServiceOrder::Audio; }
     AudioService(Engine& engine, std::unique_ptr<AudioMixer> mixer);
     ~AudioService() override;
     AudioService(const AudioService&) = delete;

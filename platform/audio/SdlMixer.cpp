@@ -3,9 +3,14 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <optional>
 
 #include "platform/core/Log.h"
 
@@ -69,18 +74,49 @@ std::vector<uint8_t> wavImage(const std::vector<int16_t>& samples, int channels)
     return out;
 }
 
+/// Sends standard error to /dev/null while it lives. The sound library below SDL prints a dozen lines of
+/// its own when a machine has no sound card; our one warning line says the same in words a player reads.
+class QuietStderr {
+public:
+    QuietStderr() {
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY);
+        if (saved_ >= 0 && null >= 0)
+            dup2(null, STDERR_FILENO);
+        if (null >= 0)
+            close(null);
+    }
+    ~QuietStderr() {
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            dup2(saved_, STDERR_FILENO);
+            close(saved_);
+        }
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
 } // namespace
 
 std::unique_ptr<AudioMixer> SdlMixer::open(NullMixer::Clock fallbackClock) {
+    std::optional<QuietStderr> quiet(std::in_place);
     bool ownsSubsystem = false;
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            quiet.reset();
             Log::warning(std::string("Audio: no sound device (") + SDL_GetError() + "); playing silently");
             return std::make_unique<NullMixer>(std::move(fallbackClock));
         }
         ownsSubsystem = true;
     }
-    if (Mix_OpenAudio(kClipSampleRate, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
+    const bool opened = Mix_OpenAudio(kClipSampleRate, AUDIO_S16SYS, 2, kBufferFrames) == 0;
+    quiet.reset();
+    if (!opened) {
         Log::warning(std::string("Audio: no sound device (") + Mix_GetError() + "); playing silently");
         if (ownsSubsystem)
             SDL_QuitSubSystem(SDL_INIT_AUDIO);

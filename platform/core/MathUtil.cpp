@@ -93,4 +93,23 @@ glm::quat rotateTowards(const glm::quat& from, const glm::quat& to, float maxDeg
     return glm::slerp(from, to, t);
 }
 
+glm::vec3 rotateTowards(const glm::vec3& current, const glm::vec3& target, float maxRadians) {
+    const float length = glm::length(current);
+    const float targetLength = glm::length(target);
+    if (length < 1e-9f || targetLength < 1e-9f)
+        return current;
+    const glm::vec3 from = current / length;
+    const glm::vec3 to = target / targetLength;
+    const float angle = std::acos(glm::clamp(glm::dot(from, to), -1.0f, 1.0f));
+    if (angle <= maxRadians)
+        return to * length;
+    glm::vec3 axis = glm::cross(from, to);
+    if (glm::dot(axis, axis) < 1e-12f) { // opposite: any axis square to `from` will do
+        axis = glm::cross(from, glm::vec3(0, 1, 0));
+        if (glm::dot(axis, axis) < 1e-12f)
+            axis = glm::cross(from, glm::vec3(1, 0, 0));
+    }
+    return glm::angleAxis(maxRadians, glm::normalize(axis)) * from * length;
+}
+
 } // namespace tw

@@ -25,6 +25,9 @@ glm::vec3 moveTowards(const glm::vec3& current, const glm::vec3& target, float m
 float moveTowards(float current, float target, float maxDelta);
 /// Turns `from` toward `to` by at most `maxDegrees`.
 glm::quat rotateTowards(const glm::quat& from, const glm::quat& to, float maxDegrees);
+/// Turns the direction `current` toward `target` by at most `maxRadians`, keeping the length of `current`
+/// (a zero `target` leaves it as it is; opposite directions turn about an axis square to `current`).
+glm::vec3 rotateTowards(const glm::vec3& current, const glm::vec3& target, float maxRadians);
 /// Squared-distance equality with the engine's 1e-10 tolerance.
 inline bool nearlyEqual(const glm::vec3& a, const glm::vec3& b) {
     glm::vec3 d = a - b;

@@ -23,6 +23,7 @@ namespace tw {
 /// asked to open, which tests and automation read back.
 class Device : public EngineService {
 public:
+    ServiceOrder order() const override { return ServiceOrder::Device; }
     /// The desktop stand-in for the platform's mail plugin: static "instance", method "sendEmail" with
     /// subject, package id, version and recipient; it opens a mailto address carrying all four.
     static constexpr const char* kMailPluginClass = "tw.device.MailPlugin";

@@ -1,5 +1,6 @@
 #include "platform/physics/Physics.h"
 
+#include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Engine.h"
 
@@ -21,12 +22,12 @@ std::vector<Collider*> Physics::overlapSphere(const glm::vec3& center, float rad
 }
 
 void Physics::ignoreCollision(Collider& a, Collider& b, bool ignore) {
-    if (PhysicsWorld* w = PhysicsWorld::current())
+    if (PhysicsWorld* w = PhysicsWorld::of(a.engine()))
         w->ignoreCollision(a, b, ignore);
 }
 
 bool Physics::getIgnoreCollision(const Collider& a, const Collider& b) {
-    PhysicsWorld* w = PhysicsWorld::current();
+    PhysicsWorld* w = PhysicsWorld::of(a.engine());
     return w && w->ignoring(a, b);
 }
 

@@ -11,7 +11,8 @@
 
 namespace tw {
 
-/// Queries and settings of the current engine's physics world, for game code. Main thread only: a call
+/// Queries and settings of the current engine's physics world (Engine::current: the engine whose frame,
+/// GUI pass or scene load is running), for game code; ignoring contacts acts on the colliders' own world. Main thread only: a call
 /// from another thread does nothing but write an error to the log (Bullet's world gives wrong hits
 /// under concurrent casts). Without a physics world every query finds nothing.
 ///

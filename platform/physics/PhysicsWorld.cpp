@@ -13,16 +13,16 @@ namespace tw {
 using physics_detail::toBt;
 using physics_detail::toGlm;
 
-PhysicsWorld* PhysicsWorld::current_ = nullptr;
-
 PhysicsWorld::PhysicsWorld(Engine& engine)
-    : engine_(&engine), state_(std::make_unique<physics_detail::WorldState>(engine)) {
-    current_ = this;
-}
+    : engine_(&engine), state_(std::make_unique<physics_detail::WorldState>(engine)) {}
 
-PhysicsWorld::~PhysicsWorld() {
-    if (current_ == this)
-        current_ = nullptr;
+PhysicsWorld::~PhysicsWorld() = default;
+
+PhysicsWorld* PhysicsWorld::of(Engine& engine) { return engine.service<PhysicsWorld>(); }
+
+PhysicsWorld* PhysicsWorld::current() {
+    Engine* e = Engine::currentOrNull();
+    return e ? of(*e) : nullptr;
 }
 
 void PhysicsWorld::fixedStep(float dt) {

@@ -27,6 +27,7 @@ struct WorldState;
 /// Results repeat exactly for the same inputs (same scene, same calls in the same order).
 class PhysicsWorld : public EngineService {
 public:
+    ServiceOrder order() const override { return ServiceOrder::Physics; }
     static constexpr float kGravity = -9.81f; // metres per second squared, along y
 
     explicit PhysicsWorld(Engine& engine);
@@ -34,8 +35,10 @@ public:
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-    /// The world of the current engine, or null when it has none.
-    static PhysicsWorld* current() { return current_; }
+    /// The engine's world (its service), or null when it has none.
+    static PhysicsWorld* of(Engine& engine);
+    /// The world of the current engine (Engine::current), or null; for code that holds no component.
+    static PhysicsWorld* current();
 
     void fixedStep(float dt) override;
     void sceneUnloading() override;
@@ -78,7 +81,6 @@ public:
     Engine& engine() const { return *engine_; }
 
 private:
-    static PhysicsWorld* current_;
     Engine* engine_;
     std::unique_ptr<physics_detail::WorldState> state_;
 };

@@ -14,10 +14,10 @@ namespace {
 
 // The body as Bullet has it, or null while it is out of the world. A body that joined this frame is
 // built on first use, and constraints and gravity set since the last step apply before a force does.
-btRigidBody* live(physics_detail::BodyRecord* r) {
+btRigidBody* live(const Rigidbody& owner, physics_detail::BodyRecord* r) {
     if (!r)
         return nullptr;
-    PhysicsWorld* w = PhysicsWorld::current();
+    PhysicsWorld* w = PhysicsWorld::of(owner.engine());
     if (!r->everPlaced && w)
         w->state().syncIfChanged();
     if (!r->everPlaced)
@@ -60,19 +60,19 @@ void Rigidbody::setCenterOfMassSetting(CenterOfMassSetting s) {
 }
 
 glm::vec3 Rigidbody::worldCenterOfMass() const {
-    if (btRigidBody* b = live(record_))
+    if (btRigidBody* b = live(*this, record_))
         return toGlm(b->getCenterOfMassPosition());
     return transform().transformPoint(com_);
 }
 
 glm::vec3 Rigidbody::velocity() const {
-    if (btRigidBody* b = live(record_))
+    if (btRigidBody* b = live(*this, record_))
         return toGlm(b->getLinearVelocity());
     return pendingVelocity_;
 }
 
 void Rigidbody::setVelocity(glm::vec3 v) {
-    if (btRigidBody* b = live(record_)) {
+    if (btRigidBody* b = live(*this, record_)) {
         b->setLinearVelocity(toBt(v));
         b->activate(true);
     } else {
@@ -81,13 +81,13 @@ void Rigidbody::setVelocity(glm::vec3 v) {
 }
 
 glm::vec3 Rigidbody::angularVelocity() const {
-    if (btRigidBody* b = live(record_))
+    if (btRigidBody* b = live(*this, record_))
         return toGlm(b->getAngularVelocity());
     return pendingAngularVelocity_;
 }
 
 void Rigidbody::setAngularVelocity(glm::vec3 w) {
-    if (btRigidBody* b = live(record_)) {
+    if (btRigidBody* b = live(*this, record_)) {
         b->setAngularVelocity(toBt(w));
         b->activate(true);
     } else {
@@ -96,13 +96,13 @@ void Rigidbody::setAngularVelocity(glm::vec3 w) {
 }
 
 glm::vec3 Rigidbody::pointVelocity(glm::vec3 worldPoint) const {
-    if (btRigidBody* b = live(record_))
+    if (btRigidBody* b = live(*this, record_))
         return toGlm(b->getVelocityInLocalPoint(toBt(worldPoint) - b->getCenterOfMassPosition()));
     return pendingVelocity_;
 }
 
 void Rigidbody::addForce(glm::vec3 force, ForceMode mode) {
-    btRigidBody* b = live(record_);
+    btRigidBody* b = live(*this, record_);
     if (!b || record_->kinematic)
         return;
     btVector3 f = toBt(force);
@@ -129,7 +129,7 @@ void Rigidbody::addRelativeForce(glm::vec3 force, ForceMode mode) {
 }
 
 void Rigidbody::addForceAtPosition(glm::vec3 force, glm::vec3 worldPoint, ForceMode mode) {
-    btRigidBody* b = live(record_);
+    btRigidBody* b = live(*this, record_);
     if (!b || record_->kinematic)
         return;
     btVector3 f = toBt(force);
@@ -153,7 +153,7 @@ void Rigidbody::addForceAtPosition(glm::vec3 force, glm::vec3 worldPoint, ForceM
 }
 
 void Rigidbody::addTorque(glm::vec3 torque, ForceMode mode) {
-    btRigidBody* b = live(record_);
+    btRigidBody* b = live(*this, record_);
     if (!b || record_->kinematic)
         return;
     btVector3 t = toBt(torque);
@@ -202,17 +202,17 @@ void Rigidbody::moveRotation(glm::quat q) {
 }
 
 bool Rigidbody::isSleeping() const {
-    btRigidBody* b = live(record_);
+    btRigidBody* b = live(*this, record_);
     return b && !record_->kinematic && !b->isActive();
 }
 
 void Rigidbody::wakeUp() {
-    if (btRigidBody* b = live(record_))
+    if (btRigidBody* b = live(*this, record_))
         b->activate(true);
 }
 
 void Rigidbody::sleep() {
-    btRigidBody* b = live(record_);
+    btRigidBody* b = live(*this, record_);
     if (!b || record_->kinematic)
         return;
     b->setLinearVelocity(btVector3(0, 0, 0));

@@ -1,22 +1,13 @@
 #include "platform/render/Light.h"
 
 #include <algorithm>
+#include "platform/scene/Scene.h"
 
 namespace tw {
-namespace {
-std::vector<Light*>& enabledLights() {
-    static std::vector<Light*> list;
-    return list;
-}
-} // namespace
+void Light::onEnable() { gameObject().scene().addEnabled(*this); }
 
-void Light::onEnable() { enabledLights().push_back(this); }
+void Light::onDisable() { gameObject().scene().removeEnabled(*this); }
 
-void Light::onDisable() {
-    auto& l = enabledLights();
-    l.erase(std::remove(l.begin(), l.end(), this), l.end());
-}
-
-const std::vector<Light*>& Light::all() { return enabledLights(); }
+const std::vector<Light*>& Light::all(const Scene& scene) { return scene.enabled<Light>(); }
 
 } // namespace tw

@@ -27,8 +27,8 @@ public:
     void onEnable() override;
     void onDisable() override;
 
-    /// Enabled lights on active objects.
-    static const std::vector<Light*>& all();
+    /// Enabled lights on the scene's active objects.
+    static const std::vector<Light*>& all(const Scene& scene);
 };
 
 } // namespace tw

@@ -130,7 +130,7 @@ void RenderQueue::lighting(RenderService& render, SceneLighting& l) {
     l.sunColor = glm::vec3(env.sunColor.r, env.sunColor.g, env.sunColor.b) * env.sunIntensity;
     l.points.clear();
     bool sunFound = false;
-    for (Light* light : Light::all()) {
+    for (Light* light : Light::all(render.engine().scene())) {
         glm::vec3 c = glm::vec3(light->color.r, light->color.g, light->color.b) * light->intensity;
         if (light->lightType == LightType::Directional) {
             if (!sunFound) {
@@ -174,7 +174,7 @@ void RenderQueue::build(const Camera& camera, RenderService& render, const Scene
     const Frustum frustum(v.viewProjection);
 
     int sequence = 0;
-    for (MeshRenderer* mr : MeshRenderer::all()) {
+    for (MeshRenderer* mr : MeshRenderer::all(render.engine().scene())) {
         const GameObject& o = mr->gameObject();
         if (!camera.seesLayer(o.layer()))
             continue;
@@ -240,7 +240,7 @@ void RenderQueue::build(const Camera& camera, RenderService& render, const Scene
         return a.nearest != b.nearest ? a.nearest < b.nearest : a.first < b.first;
     });
 
-    for (SpriteRenderer* s : SpriteRenderer::all()) {
+    for (SpriteRenderer* s : SpriteRenderer::all(render.engine().scene())) {
         if (!camera.seesLayer(s->gameObject().layer()))
             continue;
         if (s->color.a <= 0.0f) { // a see-through layer shows nothing: no pixels to blend
@@ -254,7 +254,7 @@ void RenderQueue::build(const Camera& camera, RenderService& render, const Scene
         ++v.visible;
         addSprite(v, render, *s, sequence);
     }
-    for (TextMesh* t : TextMesh::all()) {
+    for (TextMesh* t : TextMesh::all(render.engine().scene())) {
         if (!camera.seesLayer(t->gameObject().layer()) || t->text.empty())
             continue;
         if (!frustum.intersects(t->bounds())) {
@@ -315,7 +315,7 @@ size_t RenderQueue::buildAll(RenderService& render, const SceneLighting& lightin
     const float scale = render.renderScale();
     bool scaling = scale < 1.0f;
     size_t n = 0;
-    for (Camera* c : Camera::allCameras()) {
+    for (Camera* c : Camera::allCameras(render.engine().scene())) {
         if (!c->gameObject().activeInHierarchy())
             continue;
         if (n == views.size())

@@ -28,6 +28,7 @@ class Engine;
 /// it through RenderService::of(engine), which installs it on first use.
 class RenderService : public EngineService {
 public:
+    ServiceOrder order() const override { return ServiceOrder::Render; }
     explicit RenderService(Engine& engine);
     ~RenderService() override;
 

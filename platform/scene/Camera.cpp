@@ -8,29 +8,21 @@
 #include "platform/scene/TypeRegistry.h"
 
 namespace tw {
-namespace {
-std::vector<Camera*>& enabledCameras() {
-    static std::vector<Camera*> cams;
-    return cams;
-}
-} // namespace
+void Camera::onEnable() { gameObject().scene().addEnabled(*this); }
 
-void Camera::onEnable() { enabledCameras().push_back(this); }
+void Camera::onDisable() { gameObject().scene().removeEnabled(*this); }
 
-void Camera::onDisable() {
-    auto& c = enabledCameras();
-    c.erase(std::remove(c.begin(), c.end(), this), c.end());
-}
-
-std::vector<Camera*> Camera::allCameras() {
-    std::vector<Camera*> out = enabledCameras();
+std::vector<Camera*> Camera::allCameras(const Scene& scene) {
+    std::vector<Camera*> out = scene.enabled<Camera>();
     std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     return out;
 }
 
-Camera* Camera::main() {
+Camera* Camera::main() { return main(Engine::current()); }
+
+Camera* Camera::main(Engine& engine) {
     Camera* best = nullptr;
-    for (Camera* c : enabledCameras())
+    for (Camera* c : engine.scene().enabled<Camera>())
         if (c->gameObject().compareTag("MainCamera") && (!best || c->gameObject().id() < best->gameObject().id()))
             best = c;
     return best;

@@ -42,9 +42,11 @@ public:
     void onEnable() override;
     void onDisable() override;
 
-    /// Enabled cameras on active objects, in depth order.
-    static std::vector<Camera*> allCameras();
-    /// The first enabled camera tagged "MainCamera".
+    /// Enabled cameras on the scene's active objects, in depth order.
+    static std::vector<Camera*> allCameras(const Scene& scene);
+    /// The first enabled camera tagged "MainCamera" in the engine's scene.
+    static Camera* main(Engine& engine);
+    /// The same in the current engine, for code that holds no component.
     static Camera* main();
 
     /// Pixel rectangle of the viewport: x, y, width, height.

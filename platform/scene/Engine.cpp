@@ -9,13 +9,19 @@
 
 namespace tw {
 
-Engine* Engine::current_ = nullptr;
+Engine* Engine::active_ = nullptr;
+Engine* Engine::newest_ = nullptr;
+
+Engine::Scope::Scope(Engine& engine) : previous_(active_) { active_ = &engine; }
+
+Engine::Scope::~Scope() { active_ = previous_; }
 
 Engine::Engine()
     : prefabs_(std::make_unique<PrefabLibrary>(*this)), assets_(std::make_unique<AssetCatalog>()),
       scene_(std::make_unique<Scene>(*this)), sceneManager_(*this) {
-    TW_ASSERT(current_ == nullptr, "only one Engine at a time: destroy the previous one first");
-    current_ = this;
+    older_ = newest_;
+    newest_ = this;
+    Scope scope(*this);
     registerSceneTypes(registry_);
     assets_->registerKind("prefab", [this](const std::string& name) { return prefabs_->exists(name); });
     // The tween service is part of every engine, added before any frame so no hook adds it mid-loop.
@@ -23,26 +29,36 @@ Engine::Engine()
 }
 
 Engine::~Engine() {
-    // Objects first (their onDestroy may reach services), then the services.
-    scene_->clearForLoad();
-    std::vector<GameObject*> rest;
-    for (auto& o : scene_->objects())
-        if (!o->transform().parent())
-            rest.push_back(o.get());
-    for (GameObject* o : rest)
-        scene_->destroyImmediate(o);
-    prefabs_->clear();
-    scene_.reset();
-    services_.clear();
-    current_ = nullptr;
+    {
+        Scope scope(*this);
+        // Objects first (their onDestroy may reach services), then the services.
+        scene_->clearForLoad();
+        std::vector<GameObject*> rest;
+        for (auto& o : scene_->objects())
+            if (!o->transform().parent())
+                rest.push_back(o.get());
+        for (GameObject* o : rest)
+            scene_->destroyImmediate(o);
+        prefabs_->clear();
+        scene_.reset();
+        services_.clear();
+    }
+    TW_ASSERT(active_ != this, "an Engine destroyed inside its own frame or Scope: end the Scope first");
+    // Unlink from the chain of live engines, wherever this one sits in it.
+    for (Engine** link = &newest_; *link; link = &(*link)->older_)
+        if (*link == this) {
+            *link = older_;
+            break;
+        }
 }
 
 Engine& Engine::current() {
-    TW_ASSERT(current_ != nullptr, "no Engine: create one before running components");
-    return *current_;
+    Engine* e = currentOrNull();
+    TW_ASSERT(e != nullptr, "no Engine: create one before running components");
+    return *e;
 }
 
-Engine* Engine::currentOrNull() { return current_; }
+Engine* Engine::currentOrNull() { return active_ ? active_ : newest_; }
 
 void Engine::setContentDir(std::string dir) {
     contentDir_ = std::move(dir);
@@ -50,11 +66,11 @@ void Engine::setContentDir(std::string dir) {
 }
 
 void Engine::frame(double unscaledDt) {
+    Scope scope(*this);
     if (suspended_) {
         clock_.beginSuspendedFrame(unscaledDt);
         input_.beginFrame(clock_.unscaledDeltaTime());
-        for (auto& s : services_)
-            s->suspendedFrame();
+        eachService([&](EngineService& s) { s.suspendedFrame(); });
         sceneManager_.applyPending();
         if (prefs_.dirty())
             prefs_.flush();
@@ -73,8 +89,7 @@ void Engine::frame(double unscaledDt) {
         clock_.setInFixedStep(true);
         clock_.advanceFixed();
         scene_->fixedUpdate();
-        for (auto& s : services_)
-            s->fixedStep(float(fdt));
+        eachService([&](EngineService& s) { s.fixedStep(float(fdt)); });
         scene_->resumeRoutines(true);
         clock_.setInFixedStep(false);
         fixedAccumulator_ -= fdt;
@@ -86,50 +101,48 @@ void Engine::frame(double unscaledDt) {
     scene_->update();
     scene_->resumeRoutines(false);
     scene_->tickInvokes(clock_.deltaTime());
-    for (auto& s : services_)
-        s->afterUpdate();
+    eachService([&](EngineService& s) { s.afterUpdate(); });
     scene_->lateUpdate();
     scene_->tickDelayedDestroys(clock_.deltaTime());
     scene_->flushDestroys();
-    for (auto& s : services_)
-        s->frameEnd();
+    eachService([&](EngineService& s) { s.frameEnd(); });
     sceneManager_.applyPending();
     if (prefs_.dirty())
         prefs_.flush();
 }
 
 void Engine::gui() {
-    for (auto& s : services_)
-        s->guiBegin();
+    Scope scope(*this);
+    eachService([&](EngineService& s) { s.guiBegin(); });
     if (!suspended_)
         scene_->onGui();
-    for (auto& s : services_)
-        s->guiEnd();
+    eachService([&](EngineService& s) { s.guiEnd(); });
 }
 
 void Engine::applicationFocus(bool focused) {
+    Scope scope(*this);
     scene_->sendToAll([focused](Behaviour& b) { b.onApplicationFocus(focused); });
 }
 
 void Engine::applicationPause(bool paused) {
+    Scope scope(*this);
     scene_->sendToAll([paused](Behaviour& b) { b.onApplicationPause(paused); });
 }
 
 void Engine::applicationQuit() {
+    Scope scope(*this);
     scene_->sendToAll([](Behaviour& b) { b.onApplicationQuit(); });
     if (prefs_.dirty())
         prefs_.flush();
 }
 
 void Engine::notifySceneUnloading() {
-    for (auto& s : services_)
-        s->sceneUnloading();
+    eachService([&](EngineService& s) { s.sceneUnloading(); });
 }
 
 void Engine::notifySceneLoaded() {
     clock_.levelLoaded();
-    for (auto& s : services_)
-        s->sceneLoaded();
+    eachService([&](EngineService& s) { s.sceneLoaded(); });
 }
 
 } // namespace tw

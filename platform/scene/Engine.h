@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/Assert.h"
 #include "platform/data/Prefs.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Clock.h"
@@ -27,8 +28,14 @@ struct ScreenInfo {
 };
 
 /// The engine: clocks, input, stored settings, the type registry, the live scene, the scene manager and
-/// the services, driven one frame at a time by a driver (windowed or headless). One engine is current
-/// at a time; components reach it through Component::engine() or Engine::current().
+/// the services, driven one frame at a time by a driver (windowed or headless). Everything a running
+/// game has lives here or in its scene: several engines can live in one process (a preview beside the
+/// game, tests) and never see each other's objects.
+///
+/// Components reach their engine through Component::engine(). Engine::current() is for code that holds
+/// no component (static helpers such as Physics::raycast, Camera::main(), the immediate-mode GUI calls):
+/// it is the engine whose frame, GUI pass, scene load or call-back is running, and outside those the one
+/// most recently created that is still alive. Main thread only.
 class Engine {
 public:
     Engine();
@@ -38,6 +45,18 @@ public:
 
     static Engine& current();
     static Engine* currentOrNull();
+
+    /// Makes `engine` current for the scope's lifetime, then restores the engine that was current.
+    class Scope {
+    public:
+        explicit Scope(Engine& engine);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        Engine* previous_;
+    };
 
     Clock& time() { return clock_; }
     Input& input() { return input_; }
@@ -60,10 +79,18 @@ public:
     void setContentDir(std::string dir);
 
     // Services.
+    /// Adds a service; its hooks run in ServiceOrder among the others'. One service per type; add them while
+    /// setting up, never from inside a service hook.
     template <class T>
     T* addService(std::shared_ptr<T> service) {
+        TW_ASSERT(!byType_.count(typeid(T)), "a second service of one type: find the first with service<T>()");
+        TW_ASSERT(hookDepth_ == 0, "a service added from inside a service hook: install it while setting up");
         T* raw = service.get();
-        services_.push_back(service);
+        const int rank = int(service->order());
+        auto at = services_.begin();
+        while (at != services_.end() && int((*at)->order()) <= rank)
+            ++at;
+        services_.insert(at, service);
         byType_[typeid(T)] = raw;
         return raw;
     }
@@ -100,7 +127,17 @@ public:
     void notifySceneLoaded();
 
 private:
-    static Engine* current_;
+    template <class F>
+    void eachService(F&& f) {
+        ++hookDepth_;
+        for (auto& s : services_)
+            f(*s);
+        --hookDepth_;
+    }
+
+    static Engine* active_; // set by a Scope (a running frame, GUI pass, scene load)
+    static Engine* newest_; // the most recently created live engine; older ones chain through older_
+    Engine* older_ = nullptr;
     Clock clock_;
     Input input_;
     Prefs prefs_;
@@ -114,6 +151,7 @@ private:
     std::vector<std::shared_ptr<EngineService>> services_;
     std::unordered_map<std::type_index, void*> byType_;
     std::string contentDir_;
+    int hookDepth_ = 0; // > 0 while the services' hooks run
     float masterVolume_ = 1.0f;
     double fixedAccumulator_ = 0.0;
     bool quitRequested_ = false;

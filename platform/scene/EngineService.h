@@ -2,11 +2,17 @@
 
 namespace tw {
 
-/// A subsystem the engine drives each frame (physics, audio, tweens, ads ...). Hooks run in the order
-/// the services were added.
+/// The one order in which the engine runs its services' hooks, whichever driver installs them and in
+/// whatever order: tweens, audio, render, animation, physics, device, ads, then any other service in the
+/// order it was added.
+enum class ServiceOrder : int { Tweens = 100, Audio = 200, Render = 300, Animation = 400, Physics = 500, Device = 600, Ads = 700, Other = 1000 };
+
+/// A subsystem the engine drives each frame (physics, audio, tweens, ads ...). Hooks run in ServiceOrder.
 class EngineService {
 public:
     virtual ~EngineService() = default;
+    /// Where this service's hooks run among the others'.
+    virtual ServiceOrder order() const { return ServiceOrder::Other; }
     /// After the behaviours' fixedUpdate, once per fixed step (physics steps and sends contacts here).
     virtual void fixedStep(float /*dt*/) {}
     /// After update and the routines, before lateUpdate.

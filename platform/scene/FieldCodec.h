@@ -1,8 +1,10 @@
 #pragma once
 // Converting component field values to and from JSON: the scene loader, instantiate and automation
 // all go through these, so every registered field reads and writes the same way everywhere.
+#include <cmath>
 #include <array>
 #include <functional>
+#include <limits>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
@@ -88,13 +90,28 @@ struct FieldCodec<bool> {
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static constexpr const char* name = "int";
+    /// Whole numbers only, within the member's range (a value that would wrap is an error, not a surprise).
     static void decode(const Json& j, T& v, RefResolver&) {
-        if (j.is_number_integer())
-            v = T(j.get<long long>());
-        else if (j.is_number_float() && j.get<double>() == double((long long)j.get<double>()))
-            v = T(j.get<double>());
-        else
+        if (!j.is_number() || (j.is_number_float() && std::trunc(j.get<double>()) != j.get<double>()))
             throwExpected("a whole number", j);
+        using L = std::numeric_limits<T>;
+        bool fits;
+        if (j.is_number_unsigned())
+            fits = j.get<unsigned long long>() <= static_cast<unsigned long long>(L::max());
+        else if (j.is_number_integer())
+            fits = j.get<long long>() >= static_cast<long long>(L::min()) &&
+                   (j.get<long long>() < 0 || static_cast<unsigned long long>(j.get<long long>()) <=
+                                                  static_cast<unsigned long long>(L::max()));
+        else
+            fits = j.get<double>() >= static_cast<double>(L::min()) && j.get<double>() <= static_cast<double>(L::max());
+        if (!fits)
+            throwExpected(("a whole number from " + std::to_string(L::min()) + " to " + std::to_string(L::max())).c_str(), j);
+        if (j.is_number_unsigned())
+            v = T(j.get<unsigned long long>());
+        else if (j.is_number_integer())
+            v = T(j.get<long long>());
+        else
+            v = T(j.get<double>());
     }
     static Json encode(const T& v, RefWriter&) { return v; }
 };
@@ -186,19 +203,31 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static constexpr const char* name = "enum";
     static void decode(const Json& j, E& v, RefResolver&) {
         const auto& names = EnumNames<E>::names;
+        // A number must be one of the named values (0 .. count-1); an enum without names takes any whole
+        // number its underlying type holds.
         if (j.is_number_integer()) {
-            v = E(j.get<int>());
-            return;
+            const long long i = j.get<long long>();
+            using U = std::underlying_type_t<E>;
+            const bool fits = names.empty() ? (i >= static_cast<long long>(std::numeric_limits<U>::min()) &&
+                                               (i < 0 || static_cast<unsigned long long>(i) <=
+                                                             static_cast<unsigned long long>(std::numeric_limits<U>::max())))
+                                            : (i >= 0 && static_cast<unsigned long long>(i) < names.size());
+            if (fits) {
+                v = E(i);
+                return;
+            }
         }
         if (j.is_string())
             for (size_t i = 0; i < names.size(); ++i)
-                if (j.get<std::string>() == names[i]) {
+                if (j.get_ref<const std::string&>() == names[i]) {
                     v = E(int(i));
                     return;
                 }
         std::string expected = "one of";
         for (auto* n : names)
             expected += std::string(" \"") + n + "\"";
+        if (!names.empty())
+            expected += " (or 0 to " + std::to_string(names.size() - 1) + ")";
         if (names.empty())
             expected = "a whole number";
         throwExpected(expected.c_str(), j);

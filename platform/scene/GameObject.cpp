@@ -108,9 +108,12 @@ Component* GameObject::getComponent(std::string_view typeName) const {
 
 bool GameObject::deliver(std::string_view name, const Value& arg) {
     bool received = false;
-    // Handlers may add or remove components; walk a copy.
-    auto comps = components_;
-    for (auto& c : comps) {
+    // Handlers may add components (they go to the end and wait for the next message) or destroy some (they
+    // stay in the list, not alive, until the frame's end): walk the components there were, by index, each
+    // held while its handler runs. No copy of the list, so a message costs no allocation.
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n && i < components_.size(); ++i) {
+        std::shared_ptr<Component> c = components_[i];
         if (!c->alive())
             continue;
         if (const MessageDescription* m = c->type().message(name)) {

@@ -2,6 +2,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "platform/core/Assert.h"
 #include "platform/fwd.h"
 
 namespace tw {
@@ -28,13 +29,19 @@ public:
         auto p = ptr_.lock();
         return p ? static_cast<T*>(p.get()) : nullptr;
     }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    T* operator->() const { return checked(); }
+    T& operator*() const { return *checked(); }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Ref& o) const { return get() == o.get(); }
     bool operator==(const T* o) const { return get() == o; }
 
 private:
+    T* checked() const {
+        T* t = get();
+        TW_ASSERT(t != nullptr, "Ref used after its target was destroyed (or never set): test it with if (ref) or "
+                                "ref.get() first, and re-read it after every wait");
+        return t;
+    }
     // GameObject and Component each derive from enable_shared_from_this of themselves.
     using Base = std::conditional_t<std::is_same_v<std::remove_cv_t<T>, GameObject>, GameObject, Component>;
     std::weak_ptr<Base> ptr_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "platform/core/Assert.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Engine.h"
@@ -22,7 +23,12 @@ void insertById(std::vector<GameObject*>& v, GameObject* o) {
     v.insert(it, o);
 }
 
-void eraseFrom(std::vector<GameObject*>& v, GameObject* o) { v.erase(std::remove(v.begin(), v.end(), o), v.end()); }
+void eraseFrom(std::vector<GameObject*>& v, GameObject* o) {
+    auto it = std::find(v.begin(), v.end(), o);
+    TW_ASSERT(it != v.end(), "an object left a name or tag index it was not in: rename and retag only through "
+                             "GameObject::setName/setTag, which reindex");
+    v.erase(it);
+}
 
 // Encodes references of the original tree as indices, and maps them back to the copies.
 struct CloneRefs : RefWriter, RefResolver {

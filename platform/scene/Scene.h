@@ -1,12 +1,15 @@
 #pragma once
+#include <algorithm>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/Assert.h"
 #include "platform/fwd.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
@@ -70,6 +73,15 @@ public:
     std::vector<T*> findObjectsOfType() const;
     template <class T>
     T* findObjectOfType() const;
+    /// The scene's index of enabled components of type T on active objects, in the order they were enabled.
+    /// Cameras, lights and renderers keep it current from their onEnable/onDisable (which also run when
+    /// their object dies), so drawing and picking walk only this scene's objects.
+    template <class T>
+    const std::vector<T*>& enabled() const;
+    template <class T>
+    void addEnabled(T& component);
+    template <class T>
+    void removeEnabled(T& component);
     /// Root objects in creation order (active or not).
     std::vector<GameObject*> roots() const;
     /// Every registered object in creation order.
@@ -126,6 +138,14 @@ private:
         float remaining;
     };
 
+    struct EnabledListBase {
+        virtual ~EnabledListBase() = default;
+    };
+    template <class T>
+    struct EnabledList final : EnabledListBase {
+        std::vector<T*> items;
+    };
+
     GameObject* copyDetached(GameObject& original, Transform* parent);
     void registerTree(GameObject& root);
     void awakeTree(GameObject& root);
@@ -150,6 +170,7 @@ private:
     std::vector<DelayedDestroy> delayed_;
     std::vector<ObjectRef> pendingDestroy_;
     std::vector<std::weak_ptr<Component>> pendingComponentDestroy_;
+    std::unordered_map<std::type_index, std::unique_ptr<EnabledListBase>> enabled_;
     int nextRoutineId_ = 1;
     int depth_ = 0; // > 0 while call-backs run
 };
@@ -170,6 +191,34 @@ std::vector<T*> Scene::findObjectsOfType() const {
             }
     }
     return out;
+}
+
+template <class T>
+const std::vector<T*>& Scene::enabled() const {
+    static const std::vector<T*> kNone; // an empty answer, shared; never filled
+    auto it = enabled_.find(typeid(T));
+    return it == enabled_.end() ? kNone : static_cast<const EnabledList<T>&>(*it->second).items;
+}
+
+template <class T>
+void Scene::addEnabled(T& component) {
+    auto& slot = enabled_[typeid(T)];
+    if (!slot)
+        slot = std::make_unique<EnabledList<T>>();
+    auto& items = static_cast<EnabledList<T>&>(*slot).items;
+    TW_ASSERT(std::find(items.begin(), items.end(), &component) == items.end(),
+              "a component joined its scene's enabled index twice: call addEnabled only from onEnable");
+    items.push_back(&component);
+}
+
+template <class T>
+void Scene::removeEnabled(T& component) {
+    auto it = enabled_.find(typeid(T));
+    TW_ASSERT(it != enabled_.end(), "removeEnabled without addEnabled: pair them in onEnable/onDisable");
+    auto& items = static_cast<EnabledList<T>&>(*it->second).items;
+    auto pos = std::find(items.begin(), items.end(), &component);
+    TW_ASSERT(pos != items.end(), "removeEnabled without addEnabled: pair them in onEnable/onDisable");
+    items.erase(pos);
 }
 
 template <class T>

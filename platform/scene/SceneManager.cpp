@@ -115,6 +115,7 @@ bool SceneManager::loadSceneFileNow(const std::string& path, const std::string& 
 }
 
 bool SceneManager::loadFile(const std::string& path, const std::string& name, int index) {
+    Engine::Scope scope(*engine_);
     SceneLoader loader(*engine_);
     try {
         // Built detached first: a file with an error leaves the running scene as it was.

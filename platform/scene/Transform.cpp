@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/core/Assert.h"
 #include "platform/core/MathUtil.h"
 #include "platform/scene/GameObject.h"
 
@@ -156,7 +157,9 @@ void Transform::detachFromParent() {
     if (!parent_)
         return;
     auto& c = parent_->children_;
-    c.erase(std::remove(c.begin(), c.end(), this), c.end());
+    auto it = std::find(c.begin(), c.end(), this);
+    TW_ASSERT(it != c.end(), "a transform's parent does not list it as a child: change parents only through setParent");
+    c.erase(it);
     parent_ = nullptr;
 }
 

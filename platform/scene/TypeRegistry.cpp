@@ -1,7 +1,10 @@
 #include "platform/scene/TypeRegistry.h"
 
 #include <algorithm>
+#include <iterator>
 
+#include "platform/core/Log.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Component.h"
 
 namespace tw {
@@ -92,5 +95,21 @@ std::vector<std::string> TypeRegistry::typeNames() const {
     std::sort(out.begin(), out.end());
     return out;
 }
+
+namespace detail {
+
+const char* valueKind(const Value& v) {
+    static constexpr const char* kKinds[] = {"nothing", "a bool", "an int", "a float", "a string", "a vec2", "a vec3",
+                                             "an object"};
+    static_assert(std::size(kKinds) == std::variant_size_v<Value>, "name every kind of Value");
+    return kKinds[v.index()];
+}
+
+void wrongArgument(const Component& receiver, const char* message, const char* expected, const Value& got) {
+    Log::error("message \"" + std::string(message) + "\" to " + receiver.typeName() + " on \"" +
+               receiver.gameObject().name() + "\" takes " + expected + ", got " + valueKind(got) + "; not delivered");
+}
+
+} // namespace detail
 
 } // namespace tw

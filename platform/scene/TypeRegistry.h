@@ -63,8 +63,41 @@ private:
 };
 
 namespace detail {
+/// Converts a message argument to the handler's parameter; false when the kinds do not fit.
 template <class A>
-A valueAs(const Value& v);
+bool valueAs(const Value& v, A& out) {
+    if (std::holds_alternative<std::monostate>(v))
+        return true; // no argument: the parameter's default
+    if constexpr (std::is_same_v<A, bool>) {
+        if (auto* b = std::get_if<bool>(&v)) return out = *b, true;
+        if (auto* i = std::get_if<int>(&v)) return out = *i != 0, true;
+        return false;
+    } else if constexpr (std::is_arithmetic_v<A>) {
+        if (auto* i = std::get_if<int>(&v)) return out = A(*i), true;
+        if (auto* f = std::get_if<float>(&v)) return out = A(*f), true;
+        if (auto* b = std::get_if<bool>(&v)) return out = A(*b ? 1 : 0), true;
+        return false;
+    } else if constexpr (std::is_same_v<A, GameObject*>) {
+        if (auto* r = std::get_if<ObjectRef>(&v)) return out = r->get(), true;
+        return false;
+    } else {
+        if (auto* x = std::get_if<A>(&v)) return out = *x, true;
+        return false;
+    }
+}
+
+/// "a bool", "an int", "a float", "a string", "a vec2", "a vec3", "an object" or "nothing".
+const char* valueKind(const Value& v);
+template <class A>
+const char* argumentKind() {
+    if constexpr (std::is_same_v<A, bool>) return "a bool";
+    else if constexpr (std::is_integral_v<A>) return "an int";
+    else if constexpr (std::is_floating_point_v<A>) return "a float";
+    else if constexpr (std::is_same_v<A, GameObject*>) return "an object";
+    else return valueKind(Value(std::in_place_type<A>));
+}
+/// Logs the data error of a message whose argument does not fit its handler.
+void wrongArgument(const Component& receiver, const char* message, const char* expected, const Value& got);
 } // namespace detail
 
 /// Fluent registration of one type: registry.add<Timer>("Timer").field("timeDelay", &Timer::timeDelay)...
@@ -108,11 +141,19 @@ public:
         return *this;
     }
 
+    /// A handler with one argument. Numbers convert between int, float and bool; a message sent without an
+    /// argument passes the parameter's default; any other kind of argument is a data error: the handler is
+    /// not called and the log names the receiver, the message and both kinds.
     template <class C, class A>
     TypeBuilder& message(const char* name, void (C::*handler)(A)) {
         using V = std::remove_cvref_t<A>;
-        d_.messages_.push_back({name, true, [handler](Component& c, const Value& v) {
-                                    (static_cast<T&>(c).*handler)(detail::valueAs<V>(v));
+        d_.messages_.push_back({name, true, [handler, name](Component& c, const Value& v) {
+                                    V arg{};
+                                    if (!detail::valueAs<V>(v, arg)) {
+                                        detail::wrongArgument(c, name, detail::argumentKind<V>(), v);
+                                        return;
+                                    }
+                                    (static_cast<T&>(c).*handler)(std::move(arg));
                                 }});
         return *this;
     }

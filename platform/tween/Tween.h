@@ -78,6 +78,7 @@ private:
 ///         .onComplete(obj, "InitializeGameValues");
 class Tweens : public EngineService {
 public:
+    ServiceOrder order() const override { return ServiceOrder::Tweens; }
     explicit Tweens(Engine& engine);
     ~Tweens() override;
 

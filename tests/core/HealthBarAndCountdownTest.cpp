@@ -56,7 +56,7 @@ TEST_F(HealthBarAndCountdownTest, TheBarLeavesTheListWithItsComponentAndSurvives
     EXPECT_EQ(EventBroadcaster::SoldierBulletCollidePlayerEventMsg.count(), 0);
 }
 
-TEST_F(HealthBarAndCountdownTest, CountdownShowsWholeSecondsTruncatedTowardZero) {
+TEST_F(HealthBarAndCountdownTest, CountdownShowsWholeSecondsTruncatedTowardZeroNeverBelowZero) {
     loadMission(1);
     EXPECT_EQ(text("HUD/TimerText"), "300") << "a 300 s mission shows 300 at start";
     startMission();
@@ -64,12 +64,14 @@ TEST_F(HealthBarAndCountdownTest, CountdownShowsWholeSecondsTruncatedTowardZero)
     struct Case {
         float secondsLeft;
         const char* shown;
+        int value; // TimerTextScript.TimeValue
     };
-    for (const Case& c :
-         {Case{299.6f, "299"}, Case{1.0f, "1"}, Case{0.99f, "0"}, Case{-0.99f, "0"}, Case{-1.0f, "-1"}}) {
+    for (const Case& c : {Case{299.6f, "299", 299}, Case{1.0f, "1", 1}, Case{0.99f, "0", 0}, Case{-0.99f, "0", 0},
+                          Case{-1.0f, "0", -1}, Case{-2.5f, "0", -2}}) {
         Constants::TimeForWave = c.secondsLeft;
         step(1);
         EXPECT_EQ(text("HUD/TimerText"), c.shown) << c.secondsLeft;
+        EXPECT_EQ(object("Countdown").getComponent<TimerTextScript>()->secondsLeft(), c.value) << c.secondsLeft;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Constants.h"
+#include "core/GameGlobals.h"
 #include "core/EventBroadcaster.h"
 #include "core/HudText.h"
 #include "core/RegisterCore.h"
@@ -37,7 +38,7 @@ int subscriptions() {
 } // namespace
 
 MissionFixture::MissionFixture() {
-    Constants::restoreInitialValues();
+    resetGameGlobals();
     tw::registerAudio(engine().registry());
     audio_ = &tw::installAudio(engine(), /*headless=*/true, /*loadSounds=*/false);
     audio_->addClip("waves_ambient", pcm(2.0f), 1, true);
@@ -50,6 +51,8 @@ MissionFixture::MissionFixture() {
 
     const std::string menu = "menu.json";
     engine().scenes().setBuildList({{"mission.json", {"GamePlayPoliceBoat"}},
+                                    {"operation.json", {"TestOperation"}},
+                                    {menu, {"Operations"}},
                                     {menu, {"LevelSelectionNew"}},
                                     {menu, {"MainMenuScene"}},
                                     {menu, {"SelectLevel"}},
@@ -62,7 +65,7 @@ MissionFixture::~MissionFixture() {
     engine_.reset();
     // Every handler of the scene went with its component: nothing of this mission stays in the lists.
     EXPECT_EQ(subscriptions(), 0);
-    Constants::restoreInitialValues();
+    resetGameGlobals();
 }
 
 void MissionFixture::loadMission(int level) {

@@ -1,4 +1,5 @@
-// What scenes and automation scripts reach by name: the Constants global set and the component fields.
+// What registration lets scenes and automation scripts reach by name: the Constants global set, the core
+// component types and their fields.
 #include "core/RegisterCore.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,9 @@
 #include "core/Constants.h"
 #include "platform/app/AutomationAccess.h"
 #include "platform/app/AutomationScript.h"
+#include "platform/core/DataError.h"
+#include "platform/data/SceneLoader.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Engine.h"
 
 namespace coretest {
@@ -31,40 +35,47 @@ TEST_F(RegisterCoreTest, AutomationReadsTheGlobalsAndTheControllersCounters) {
     EXPECT_EQ(Constants::TimeForWave, 1.0f);
 }
 
-TEST_F(RegisterCoreTest, EveryConstantsFieldIsAGlobal) {
-    const tw::GlobalFields* set = engine().registry().findGlobals("Constants");
-    ASSERT_NE(set, nullptr);
-    for (const char* name : {"PLAYER_PREF_LEVELS_UNLOCKED",
-                             "PLAYER_PREF_APP_REVIEW",
-                             "PLAYER_PREF_CURRENT_LEVEL_VALUE",
-                             "PLAYER_PREF_CURRENT_LEVEL_WEAPON",
-                             "GAME_MUSIC",
-                             "GAME_PACKAGE_NAME",
-                             "LevelCount",
-                             "TimeForWave",
-                             "playerTotalHealth",
-                             "playerHealth",
-                             "SoldierHealth",
-                             "PlayerBulletFactorSniperGun",
-                             "SniperGunReload",
-                             "isGameOver",
-                             "IsLevelCompleted",
-                             "isGamePaused",
-                             "isGameSlow",
-                             "isGameZoom",
-                             "isSniperGun",
-                             "isMachineGun",
-                             "isMachineGunSelected",
-                             "isCameraSwitch",
-                             "ishelpon",
-                             "startbuttonpressed",
-                             "isappreviewed"})
-        EXPECT_NE(set->find(name), nullptr) << name;
-    EXPECT_EQ(set->entries().size(), 25u);
-    EXPECT_EQ(set->find("PLAYER_PREF_LEVELS_UNLOCKED")->get(), "levels_unlocked");
-    EXPECT_EQ(set->find("TimeForWave")->get(), 10.0f);
-    EXPECT_EQ(set->find("playerTotalHealth")->get(), 500.0f);
-    EXPECT_EQ(set->find("SoldierHealth")->get(), 10);
+// Registration is what lets a scene file name a type and its fields: one object per core type, each field
+// written as a fresh component encodes it, loads without an error and reads back the same.
+TEST_F(RegisterCoreTest, EveryCoreTypeLoadsFromASceneFileWithEveryField) {
+    const tw::TypeRegistry before; // what every registry starts with
+    tw::TypeRegistry withCore;
+    registerCore(withCore);
+
+    struct NullRefs : tw::RefWriter {
+        tw::Json object(const tw::GameObject*) override { return nullptr; }
+    } refs;
+    tw::Json doc = {{"objects", tw::Json::array()}};
+    std::vector<std::string> types;
+    for (const std::string& name : withCore.typeNames()) {
+        const tw::TypeDescription* d = engine().registry().find(name);
+        if (before.find(name) || !d || d->abstract())
+            continue;
+        std::shared_ptr<tw::Component> fresh = d->create();
+        tw::Json component = {{"type", name}};
+        for (const tw::FieldDescription& f : d->fields())
+            component[f.name] = f.encode(*fresh, refs);
+        doc["objects"].push_back({{"name", "Probe" + name}, {"active", false}, {"components", {component}}});
+        types.push_back(name);
+    }
+    ASSERT_FALSE(types.empty());
+
+    tw::SceneLoader loader(engine());
+    tw::SceneLoader::Built built;
+    try {
+        built = loader.build(doc, "core-types.json");
+    } catch (const tw::DataError& e) {
+        FAIL() << e.what();
+    }
+    ASSERT_EQ(built.roots.size(), types.size());
+    for (size_t i = 0; i < types.size(); ++i) {
+        tw::Component* c = built.roots[i]->getComponent(types[i]);
+        ASSERT_NE(c, nullptr) << types[i];
+        for (const tw::FieldDescription& f : c->type().fields())
+            EXPECT_EQ(f.encode(*c, refs), doc["objects"][i]["components"][0][f.name]) << types[i] << "." << f.name;
+    }
+    for (tw::GameObject* root : built.roots)
+        scene().destroy(root);
 }
 
 } // namespace

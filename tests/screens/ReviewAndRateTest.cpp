@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Constants.h"
+#include "core/GameGlobals.h"
 #include "core/GameController.h"
 #include "platform/device/UrlLauncher.h"
 #include "platform/render/gui/Gui.h"
@@ -89,7 +90,7 @@ TEST_F(ReviewAndRateTest, ReviewLayerOnEveryThirdWinUntilThePlayerRatesForTheRes
         scene().findAny("LevelAccomplishedLayer")->setActive(false);
     }
     // A new run of the app counts again.
-    Constants::restoreInitialValues();
+    resetGameGlobals();
     EXPECT_FALSE(Constants::isappreviewed);
 }
 

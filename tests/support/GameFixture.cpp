@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Constants.h"
+#include "core/GameGlobals.h"
 #include "core/EventBroadcaster.h"
 #include "core/RegisterCore.h"
 #include "enemies/RegisterEnemies.h"
@@ -21,7 +22,7 @@
 namespace tw::test {
 
 GameFixture::GameFixture(const Setup& setup) {
-    Constants::restoreInitialValues();
+    resetGameGlobals();
     Constants::playerHealth = Constants::playerTotalHealth;
     Random::global().setSeed(setup.seed);
 
@@ -48,7 +49,7 @@ GameFixture::GameFixture(const Setup& setup) {
 }
 
 GameFixture::~GameFixture() {
-    Constants::restoreInitialValues();
+    resetGameGlobals();
 }
 
 GameObject& GameFixture::player() {

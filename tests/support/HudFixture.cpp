@@ -5,6 +5,7 @@
 
 #include "controls/ControlsRegistration.h"
 #include "core/Constants.h"
+#include "core/GameGlobals.h"
 #include "core/RegisterCore.h"
 #include "platform/audio/Audio.h"
 #include "platform/data/SceneLoader.h"
@@ -23,7 +24,7 @@ constexpr const char* kHudCamera = R"(
 }
 
 HudFixture::HudFixture(bool loadSounds) {
-    Constants::restoreInitialValues();
+    resetGameGlobals();
     TypeRegistry& r = engine().registry();
     registerAudio(r);
     installAudio(engine(), /*headless=*/true, loadSounds);
@@ -40,7 +41,7 @@ HudFixture::HudFixture(bool loadSounds) {
 
 HudFixture::~HudFixture() {
     engine_.reset();
-    Constants::restoreInitialValues();
+    resetGameGlobals();
 }
 
 void HudFixture::build(const std::string& json) {

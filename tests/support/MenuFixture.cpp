@@ -7,6 +7,7 @@
 #include "ads/AppOpen.h"
 #include "controls/ControlsRegistration.h"
 #include "core/Constants.h"
+#include "core/GameGlobals.h"
 #include "core/RegisterCore.h"
 #include "enemies/RegisterEnemies.h"
 #include "platform/ads/MobileAds.h"
@@ -25,7 +26,7 @@
 namespace tw::test {
 
 MenuFixture::MenuFixture() : opened(std::make_shared<RecordingUrlLauncher>()) {
-    Constants::restoreInitialValues();
+    resetGameGlobals();
     AppOpen::Time1ForAds = {};
     TypeRegistry& r = engine().registry();
     registerAudio(r);
@@ -40,7 +41,7 @@ MenuFixture::MenuFixture() : opened(std::make_shared<RecordingUrlLauncher>()) {
     c.initLatencySeconds = 0.1;
     c.loadLatencySeconds = 0.1;
     c.rewardedSeconds = 5.0f;
-    c.creatives = {{"House", "", "Play", {}, false, {}}, {"ForYou", "", "Play", {}, true, {}}};
+    c.creatives = {{"House", "", "Play", {}, false, {}, {}}, {"ForYou", "", "Play", {}, true, {}, {}}};
     MobileAds::of(engine()).network().setConfig(c);
     registerCore(r);
     // The menus lead into the mission scene, which needs every game type.
@@ -54,7 +55,7 @@ MenuFixture::MenuFixture() : opened(std::make_shared<RecordingUrlLauncher>()) {
 }
 
 MenuFixture::~MenuFixture() {
-    Constants::restoreInitialValues();
+    resetGameGlobals();
 }
 
 void MenuFixture::build(const std::string& json, const std::string& file) {

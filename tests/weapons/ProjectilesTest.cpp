@@ -198,15 +198,33 @@ TEST_F(ProjectilesTest, AMissileSinksWhatItsTagNamesAndNothingElse) {
     }
 }
 
-TEST_F(ProjectilesTest, AVesselWithoutAFollowerExplodesButIsNotRemoved) {
-    vessel("Yacht", /*follower=*/false);
+TEST_F(ProjectilesTest, AVesselWithoutAFollowerIsRemovedWholeFromItsRoot) {
+    vessel("Heli", /*follower=*/false);
     spawn("Missile", kSky);
-    tw::LogCapture log;
     EXPECT_TRUE(stepWhileAlive("Missile", 1.0));
-    EXPECT_TRUE(log.contains("Way_Points"));
     EXPECT_EQ(journal, (std::vector<std::string>{"object", "Play_Blast_Sound"}));
     EXPECT_EQ(countNamed("Blast"), 1);
-    EXPECT_NE(findNamed("Vessel"), nullptr);
+    EXPECT_EQ(findNamed("Vessel"), nullptr) << "the root above the struck hull goes, not the hull alone";
+}
+
+TEST_F(ProjectilesTest, HitCountedTargetsTakeOneHitPerMissileAndGoOnTheirDestroyingHit) {
+    struct Case {
+        const char* type;
+        int hitsToDestroy;
+    } cases[] = {{"JetF16", 3}, {"OilTank", 3}, {"Vehicle", 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        journal.clear();
+        tw::GameObject& v = vessel("Untagged", /*follower=*/false);
+        v.addComponent(c.type);
+        for (int hit = 1; hit <= c.hitsToDestroy; ++hit) {
+            spawn("Missile", kSky);
+            ASSERT_TRUE(stepWhileAlive("Missile", 1.0)) << "a missile bursts on every hit, hit " << hit;
+            EXPECT_EQ(count("object"), hit == c.hitsToDestroy ? 1 : 0) << "hit " << hit;
+            EXPECT_EQ(findNamed("Vessel") == nullptr, hit == c.hitsToDestroy) << "hit " << hit;
+        }
+        EXPECT_EQ(count("Play_Blast_Sound"), 1);
+    }
 }
 
 class MoverBulletTest : public ProjectilesTest {

@@ -9,6 +9,7 @@
 #include "platform/render/mesh/Material.h"
 #include "platform/render/mesh/Mesh.h"
 #include "platform/render/RenderService.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 
 namespace tw {

@@ -6,23 +6,14 @@
 #include "platform/render/mesh/Mesh.h"
 #include "platform/render/RenderService.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 namespace tw {
-namespace {
-std::vector<MeshRenderer*>& enabledRenderers() {
-    static std::vector<MeshRenderer*> list;
-    return list;
-}
-} // namespace
+void MeshRenderer::onEnable() { gameObject().scene().addEnabled(*this); }
 
-void MeshRenderer::onEnable() { enabledRenderers().push_back(this); }
+void MeshRenderer::onDisable() { gameObject().scene().removeEnabled(*this); }
 
-void MeshRenderer::onDisable() {
-    auto& l = enabledRenderers();
-    l.erase(std::remove(l.begin(), l.end(), this), l.end());
-}
-
-const std::vector<MeshRenderer*>& MeshRenderer::all() { return enabledRenderers(); }
+const std::vector<MeshRenderer*>& MeshRenderer::all(const Scene& scene) { return scene.enabled<MeshRenderer>(); }
 
 const Mesh* MeshRenderer::resolvedMesh() const {
     if (cached_ && cachedName_ == mesh.name)

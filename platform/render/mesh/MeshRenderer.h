@@ -27,7 +27,7 @@ public:
     void onDisable() override;
 
     /// Enabled renderers on active objects, in no particular order.
-    static const std::vector<MeshRenderer*>& all();
+    static const std::vector<MeshRenderer*>& all(const Scene& scene);
 
     /// The mesh (null when the name is unknown: nothing is drawn, one warning).
     const Mesh* resolvedMesh() const;

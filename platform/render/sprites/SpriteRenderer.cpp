@@ -4,23 +4,14 @@
 
 #include "platform/render/RenderService.h"
 #include "platform/scene/Transform.h"
+#include "platform/scene/Scene.h"
 
 namespace tw {
-namespace {
-std::vector<SpriteRenderer*>& enabledSprites() {
-    static std::vector<SpriteRenderer*> list;
-    return list;
-}
-} // namespace
+void SpriteRenderer::onEnable() { gameObject().scene().addEnabled(*this); }
 
-void SpriteRenderer::onEnable() { enabledSprites().push_back(this); }
+void SpriteRenderer::onDisable() { gameObject().scene().removeEnabled(*this); }
 
-void SpriteRenderer::onDisable() {
-    auto& l = enabledSprites();
-    l.erase(std::remove(l.begin(), l.end(), this), l.end());
-}
-
-const std::vector<SpriteRenderer*>& SpriteRenderer::all() { return enabledSprites(); }
+const std::vector<SpriteRenderer*>& SpriteRenderer::all(const Scene& scene) { return scene.enabled<SpriteRenderer>(); }
 
 glm::vec4 SpriteRenderer::pixelRect() const {
     if (sprite.empty())

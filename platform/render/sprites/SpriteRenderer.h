@@ -28,7 +28,7 @@ public:
 
     void onEnable() override;
     void onDisable() override;
-    static const std::vector<SpriteRenderer*>& all();
+    static const std::vector<SpriteRenderer*>& all(const Scene& scene);
 
     /// The shown pixel rectangle (x, y, width, height, top-left origin), clamped to the image.
     glm::vec4 pixelRect() const;

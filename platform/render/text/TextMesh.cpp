@@ -5,28 +5,19 @@
 #include "platform/render/RenderService.h"
 #include "platform/render/gui/RichTextMarkup.h"
 #include "platform/scene/Transform.h"
+#include "platform/scene/Scene.h"
 
 namespace tw {
-namespace {
-std::vector<TextMesh*>& enabledTexts() {
-    static std::vector<TextMesh*> list;
-    return list;
-}
-} // namespace
-
 glm::vec2 anchorFraction(TextAnchor anchor) {
     const int i = int(anchor);
     return {float(i % 3) * 0.5f, float(i / 3) * 0.5f};
 }
 
-void TextMesh::onEnable() { enabledTexts().push_back(this); }
+void TextMesh::onEnable() { gameObject().scene().addEnabled(*this); }
 
-void TextMesh::onDisable() {
-    auto& l = enabledTexts();
-    l.erase(std::remove(l.begin(), l.end(), this), l.end());
-}
+void TextMesh::onDisable() { gameObject().scene().removeEnabled(*this); }
 
-const std::vector<TextMesh*>& TextMesh::all() { return enabledTexts(); }
+const std::vector<TextMesh*>& TextMesh::all(const Scene& scene) { return scene.enabled<TextMesh>(); }
 
 const TextLayoutResult& TextMesh::layout() const {
     std::string key = text;

@@ -45,7 +45,7 @@ public:
 
     void onEnable() override;
     void onDisable() override;
-    static const std::vector<TextMesh*>& all();
+    static const std::vector<TextMesh*>& all(const Scene& scene);
 
     /// The layout in font pixels (y down), redone when something changed.
     const TextLayoutResult& layout() const;

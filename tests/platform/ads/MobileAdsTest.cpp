@@ -39,7 +39,7 @@ protected:
         c.initLatencySeconds = 0.2;
         c.failingUnits = {"bad"};
         c.rewardedSeconds = 5.0f;
-        c.creatives = {{"Personal", "", "Go", {}, true, {}}, {"General", "", "Go", {}, false, {}}};
+        c.creatives = {{"Personal", "", "Go", {}, true, {}, {}}, {"General", "", "Go", {}, false, {}, {}}};
         ads.network().setConfig(c);
         app = scene().createObject("App")->addComponent<AppRecorder>();
         step();

@@ -10,6 +10,15 @@
 #include "support/Recorder.h"
 
 namespace tw::test {
+enum class LinkMode { Off, On };
+} // namespace tw::test
+
+template <>
+struct tw::EnumNames<tw::test::LinkMode> {
+    static constexpr std::array<const char*, 2> names{"Off", "On"};
+};
+
+namespace tw::test {
 namespace {
 
 class Linker : public Behaviour {
@@ -17,6 +26,8 @@ public:
     ObjectRef target;
     std::vector<ObjectRef> list;
     int value = 0;
+    std::uint8_t small = 0;
+    LinkMode mode = LinkMode::Off;
     glm::vec3 offset{0.0f};
 };
 
@@ -30,6 +41,8 @@ protected:
             .field("target", &Linker::target)
             .field("list", &Linker::list)
             .field("value", &Linker::value)
+            .field("small", &Linker::small)
+            .field("mode", &Linker::mode)
             .field("offset", &Linker::offset);
         engine().prefabs().setFolder(testData("fixtures/loader/prefabs"));
         engine().scenes().setBuildList({{"one.json", {"One", "OneAlias"}}, {"two.json", {"Two"}}, {"broken.json", {"Broken"}}},
@@ -119,6 +132,17 @@ TEST_F(SceneLoaderTest, ErrorsNameTheFileAndPointer) {
          "expected [x, y, z]"},
         {R"({"objects": [{"name": "A", "colour": 1}]})", "/objects/0/colour", "unknown key"},
         {R"({"objects": [{"name": "A"},]})", "bad.json:1", "not valid JSON"},
+        // Whole numbers that the member cannot hold, and enum values without a name, are errors, not wraps.
+        {R"({"objects": [{"name": "A", "components": [{"type": "Linker", "value": 3000000000}]}]})",
+         "/objects/0/components/0/value", "a whole number from -2147483648 to 2147483647"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Linker", "small": -1}]}]})",
+         "/objects/0/components/0/small", "a whole number from 0 to 255"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Linker", "value": 1.5}]}]})",
+         "/objects/0/components/0/value", "expected a whole number"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Linker", "mode": 2}]}]})",
+         "/objects/0/components/0/mode", "one of \"Off\" \"On\" (or 0 to 1)"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Linker", "mode": "Sideways"}]}]})",
+         "/objects/0/components/0/mode", "one of \"Off\" \"On\""},
     };
     for (const Case& c : cases) {
         std::string e = errorOf(c.json);

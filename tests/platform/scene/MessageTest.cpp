@@ -33,6 +33,12 @@ TEST_F(MessageTest, ArgumentsConvertToTheHandlerType) {
     EXPECT_FLOAT_EQ(r->lastArg, 3.0f);
     o->sendMessage("Hit", 2.5f);
     EXPECT_FLOAT_EQ(r->lastArg, 2.5f);
+
+    // Another kind of argument is a data error: the handler is not called and the log names the receiver.
+    LogCapture log;
+    o->sendMessage("Hit", std::string("hard"));
+    EXPECT_FLOAT_EQ(r->lastArg, 2.5f);
+    EXPECT_TRUE(log.contains("message \"Hit\" to Recorder on \"O\" takes a float, got a string")) << log.lines().size();
 }
 
 TEST_F(MessageTest, NoReceiverDoesNothingUnlessRequired) {

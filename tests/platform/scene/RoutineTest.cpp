@@ -109,9 +109,13 @@ TEST_F(RoutineTest, DeactivationAndDestructionStopRoutines) {
     step(3);
     EXPECT_EQ(s->marks.size(), n) << "deactivation stopped it for good";
     s->startRoutine(s->frames(100));
+    std::shared_ptr<Component> keep = s->shared_from_this(); // read the marks after the object is gone
     scene().destroy(o);
-    step(3); // no crash, nothing resumes on a destroyed owner
-    SUCCEED();
+    step(1); // the routine may resume once in the frame of the destroy, before the frame's end removes it
+    const size_t atRemoval = s->marks.size();
+    EXPECT_EQ(scene().runningRoutines(*s), 0);
+    step(3);
+    EXPECT_EQ(s->marks.size(), atRemoval) << "nothing resumes on a destroyed owner";
 }
 
 TEST_F(RoutineTest, StartedByNameAndStoppedByName) {

@@ -1,0 +1,7 @@
+#include "enemies/Vehicle.h"
+
+#include "platform/scene/TypeRegistry.h"
+
+void Vehicle::registerType(tw::TypeRegistry& registry) {
+    registry.add<Vehicle>("Vehicle").message("DoDamage", &Vehicle::doDamageMessage);
+}

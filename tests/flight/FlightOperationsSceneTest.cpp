@@ -1,0 +1,114 @@
+// The two flying operations as shipped (content/scenes/SkyWatch.json, DroneRun.json): they load without
+// a complaint, keep the frame budget, are wired the way their flights rely on, and stay parked behind the
+// objective layer until started.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/Constants.h"
+#include "core/GameController.h"
+#include "enemies/DroneBlast.h"
+#include "enemies/EnmeyFiringScript.h"
+#include "enemies/RegisterEnemies.h"
+#include "platform/anim/Animation.h"
+#include "platform/core/Log.h"
+#include "platform/render/RenderQueue.h"
+#include "platform/render/RenderService.h"
+#include "platform/render/gui/UISlider.h"
+#include "platform/scene/GameObject.h"
+#include "support/HudFixture.h"
+#include "vehicles/FlightScript.h"
+#include "vehicles/RegisterVehicles.h"
+#include "vehicles/RouteRing.h"
+#include "vehicles/TestPlaneFollowScript.h"
+#include "weapons/RegisterWeapons.h"
+#include "wildlife/BirdController.h"
+#include "wildlife/LightningScript.h"
+#include "wildlife/RegisterWildlife.h"
+
+namespace tw::test {
+namespace {
+
+class FlightOperationsSceneTest : public HudFixture {
+protected:
+    FlightOperationsSceneTest() : HudFixture(/*loadSounds=*/true) {}
+    void SetUp() override {
+        TypeRegistry& r = engine().registry();
+        registerRenderAnimation(r);
+        registerVehicles(r);
+        registerWildlife(r);
+        registerEnemies(r);
+        registerWeapons(r);
+        engine().scenes().loadBuildList(contentPath("scenes/build.json"));
+    }
+    void load(const std::string& name) {
+        ASSERT_TRUE(engine().scenes().loadSceneNow(name)) << engine().scenes().lastError();
+        step(2);
+    }
+    void expectWithinBudget(const std::string& view) {
+        long long triangles = 0;
+        size_t draws = 0;
+        for (const CameraView& v : RenderQueue::buildAll(RenderService::of(engine()))) {
+            triangles += v.triangles;
+            draws += v.opaque.size() + v.transparent.size();
+        }
+        EXPECT_LE(triangles, 35000) << view;
+        EXPECT_LE(draws, 300u) << view;
+        RecordProperty(view + "_triangles", int(triangles));
+        RecordProperty(view + "_draws", int(draws));
+    }
+    GameController& controller() { return *scene().find("GameController")->getComponent<GameController>(); }
+};
+
+TEST_F(FlightOperationsSceneTest, BothLoadCleanlyWiredAndWithinTheFrameBudget) {
+    for (const std::string name : {"SkyWatch", "DroneRun"}) {
+        SCOPED_TRACE(name);
+        LogCapture log;
+        load(name);
+        expectWithinBudget(name + "_start");
+        GameController& gc = controller();
+        EXPECT_EQ(gc.OperationName, name);
+        int rings = 0;
+        for (RouteRing* ring : scene().findObjectsOfType<RouteRing>())
+            rings += ring != nullptr;
+        EXPECT_EQ(rings, gc.TargetNoOfGoals) << "every goal the controller counts is there to reach";
+
+        GameObject* craft = scene().find("PlayerPlane");
+        ASSERT_TRUE(craft);
+        FlightScript* flight = craft->getComponent<FlightScript>();
+        DroneBlast* blast = craft->getComponent<DroneBlast>();
+        ASSERT_TRUE(flight && blast);
+        EXPECT_TRUE(flight->PlaneObject && flight->slider);
+        EXPECT_TRUE(blast->PlaneObj && blast->PlaneHead && blast->DestroyBlast);
+        EXPECT_TRUE(blast->PlaneObj->transform().isChildOf(craft->transform()))
+            << "the crash removes the body, not the object its freeze runs on";
+        for (TestPlaneFollowScript* chase : scene().findObjectsOfType<TestPlaneFollowScript>()) {
+            EXPECT_EQ(chase->Plane.get(), craft) << chase->gameObject().name();
+            EXPECT_TRUE(chase->gameObject().getComponent<EnmeyFiringScript>()->missile);
+        }
+        if (name == "DroneRun") {
+            EXPECT_TRUE(craft->getComponent<BirdController>()->slider);
+            EXPECT_TRUE(scene().findObjectOfType<LightningScript>()->EffectLight);
+        } else {
+            EXPECT_FALSE(scene().findObjectsOfType<TestPlaneFollowScript>().empty()) << "fighters patrol the route";
+        }
+
+        // Behind the objective layer nothing flies; started, the throttle opens the engine.
+        const glm::vec3 parked = craft->transform().position();
+        step(30);
+        EXPECT_EQ(craft->transform().position(), parked);
+        tap("StartMissionButton");
+        flight->slider->setValue(0.5f);
+        step(30);
+        EXPECT_TRUE(flight->started());
+        EXPECT_GT(craft->transform().position().z, parked.z + 10.0f);
+        expectWithinBudget(name + "_flying");
+        for (const std::string& line : log.lines()) {
+            EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
+            EXPECT_EQ(line.find("[warning]"), std::string::npos) << line;
+        }
+    }
+}
+
+} // namespace
+} // namespace tw::test

@@ -1,0 +1,1 @@
+#include "wildlife/AreaManager.h"
