@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <fstream>
 
+#include <sys/resource.h>
+
 #include "platform/core/Log.h"
 
 namespace tw {
@@ -132,6 +134,12 @@ bool FrameTimes::write(const std::string& path) const {
         size_t end = summary.find('\n', start);
         out << "# " << summary.substr(start, end - start) << '\n';
         start = end + 1;
+    }
+    // The process's high-water mark so far: a run that writes its times at exit gives its peak.
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) == 0) {
+        std::snprintf(buf, sizeof buf, "# peak memory %.1f MB resident\n", double(usage.ru_maxrss) / 1024.0);
+        out << buf;
     }
     out.flush();
     if (!out) {
