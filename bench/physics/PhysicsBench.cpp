@@ -136,10 +136,14 @@ void BM_RaycastBulletOwn(benchmark::State& state) {
 BENCHMARK(BM_RaycastBulletOwn);
 
 // 200 bodies dropped onto a floor in a loose pile; each iteration times 150 steps (3 s of game time)
-// from a fresh drop, so the bodies fall, collide and settle but rarely sleep.
-void BM_Step200DynamicBodies(benchmark::State& state) {
+// from a fresh drop, so the bodies fall, collide and settle but rarely sleep. BM_Step200DynamicBodies
+// steps through our layer (sync, drag, write-back, contact call-backs); BM_Step200BulletOwn steps the
+// same world with Bullet's own stepSimulation alone. Their per_step figures, from one run, give the
+// share our layer adds.
+void stepPile(benchmark::State& state, bool ours) {
     constexpr int kSteps = 150;
     rayWorld().engine.reset(); // one engine at a time
+    long long allocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto engine = std::make_unique<Engine>();
@@ -161,10 +165,17 @@ void BM_Step200DynamicBodies(benchmark::State& state) {
             o->addComponent<Rigidbody>();
         }
         world.syncTransforms();
+        world.fixedStep(0.02f); // the first step builds what is built once
+        const long long before = g_allocations.load();
         state.ResumeTiming();
-        for (int s = 0; s < kSteps; ++s)
-            world.fixedStep(0.02f);
+        for (int s = 0; s < kSteps; ++s) {
+            if (ours)
+                world.fixedStep(0.02f);
+            else
+                world.rawStep(0.02f);
+        }
         state.PauseTiming();
+        allocations += g_allocations.load() - before;
         engine.reset();
         state.ResumeTiming();
     }
@@ -172,7 +183,13 @@ void BM_Step200DynamicBodies(benchmark::State& state) {
     // Seconds per step (shown with an SI prefix: 800u is 0.8 ms).
     state.counters["per_step"] = benchmark::Counter(double(state.iterations() * kSteps),
                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_step"] = double(allocations) / double(state.iterations() * kSteps);
 }
+
+void BM_Step200DynamicBodies(benchmark::State& state) { stepPile(state, true); }
 BENCHMARK(BM_Step200DynamicBodies)->Unit(benchmark::kMillisecond);
+
+void BM_Step200BulletOwn(benchmark::State& state) { stepPile(state, false); }
+BENCHMARK(BM_Step200BulletOwn)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -15,6 +15,7 @@ struct RunOptions {
     long long frames = -1;       // stop after this many frames; -1: no limit
     double seconds = -1;         // stop after this much unscaled time; -1: no limit
     std::string screenshot;      // write the last frame here (PNG) when the run ends
+    std::string stats;           // write per-frame times and their summary here when the run ends
 };
 
 /// A backend that runs the engine's frames: headless (fixed frame step, no window, null mixer) or SDL

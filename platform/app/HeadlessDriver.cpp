@@ -1,6 +1,10 @@
 #include "platform/app/HeadlessDriver.h"
 
+#include <chrono>
+
 #include "platform/core/Log.h"
+#include "platform/render/Render.h"
+#include "platform/render/RenderService.h"
 #include "platform/scene/Engine.h"
 
 namespace tw {
@@ -29,6 +33,9 @@ bool HeadlessDriver::open(Engine& engine, const RunOptions& options, std::string
 
 int HeadlessDriver::run(Engine& engine, const RunOptions& options, const std::function<bool()>& beforeFrame) {
     framesRun_ = 0;
+    FrameTimes* times = options.stats.empty() ? nullptr : &installRender(engine).frameTimes();
+    if (times)
+        times->setKeepAll(true);
     const double start = engine.time().realtimeSinceStartup();
     for (;;) {
         if (options.frames >= 0 && framesRun_ >= options.frames)
@@ -39,12 +46,20 @@ int HeadlessDriver::run(Engine& engine, const RunOptions& options, const std::fu
             break;
         if (beforeFrame && !beforeFrame())
             break;
+        const auto begin = std::chrono::steady_clock::now();
         tilt_.update(engine.input(), float(options.frameDt));
         engine.frame(options.frameDt);
         // Immediate-mode GUI handles its clicks in this pass, so it runs headless too.
         engine.gui();
+        if (times) {
+            FrameTime t;
+            t.cpu = t.frame = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - begin).count();
+            times->record(t);
+        }
         ++framesRun_;
     }
+    if (times && times->write(options.stats))
+        Log::info("frame times written to " + options.stats + ":\n" + times->summaryText());
     return 0;
 }
 

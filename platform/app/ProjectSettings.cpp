@@ -13,16 +13,43 @@ constexpr int kFirstProjectLayer = 8; // 0..7 belong to the engine
 
 } // namespace
 
+void ProjectSettings::readIgnoredPairs(const nlohmann::json& doc, const std::string& path, ProjectSettings& settings) {
+    if (!doc.contains("ignoreLayerCollisions"))
+        return;
+    const auto& pairs = doc["ignoreLayerCollisions"];
+    if (!pairs.is_array())
+        throw DataError(path + ":/ignoreLayerCollisions", "expected an array of [\"layer\", \"layer\"] pairs");
+    Layers named;
+    for (const auto& [index, name] : settings.layers)
+        named.setName(index, name);
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        const std::string where = path + ":/ignoreLayerCollisions/" + std::to_string(i);
+        const auto& p = pairs[i];
+        if (!p.is_array() || p.size() != 2 || !p[0].is_string() || !p[1].is_string())
+            throw DataError(where, "expected two layer names, got " + describeJson(p));
+        int ends[2];
+        for (size_t k = 0; k < 2; ++k) {
+            ends[k] = named.index(p[k].get<std::string>());
+            if (ends[k] < 0)
+                throw DataError(where + "/" + std::to_string(k), "no layer is named \"" + p[k].get<std::string>() + "\"");
+        }
+        settings.ignoredLayerPairs.emplace_back(ends[0], ends[1]);
+    }
+}
+
 ProjectSettings ProjectSettings::load(const std::string& path) {
     nlohmann::json doc = SceneLoader::readJson(path);
     if (!doc.is_object())
         throw DataError(path + ":", "expected an object {\"layers\": {...}}");
     ProjectSettings settings;
     for (auto it = doc.begin(); it != doc.end(); ++it)
-        if (it.key() != "layers" && it.key() != "comment")
-            throw DataError(path + ":/" + it.key(), "unknown key \"" + it.key() + "\" (known: layers)");
-    if (!doc.contains("layers"))
+        if (it.key() != "layers" && it.key() != "ignoreLayerCollisions" && it.key() != "comment")
+            throw DataError(path + ":/" + it.key(),
+                            "unknown key \"" + it.key() + "\" (known: layers, ignoreLayerCollisions)");
+    if (!doc.contains("layers")) {
+        readIgnoredPairs(doc, path, settings);
         return settings;
+    }
     const auto& layers = doc["layers"];
     if (!layers.is_object())
         throw DataError(path + ":/layers", "expected an object of \"number\": \"name\"");
@@ -51,12 +78,15 @@ ProjectSettings ProjectSettings::load(const std::string& path) {
             throw DataError(where, "layer name \"" + name + "\" is used twice");
         settings.layers[index] = name;
     }
+    readIgnoredPairs(doc, path, settings);
     return settings;
 }
 
 void ProjectSettings::apply(Engine& engine) const {
     for (const auto& [index, name] : layers)
         engine.layers().setName(index, name);
+    for (const auto& [a, b] : ignoredLayerPairs)
+        engine.layers().setCollides(a, b, false);
 }
 
 } // namespace tw

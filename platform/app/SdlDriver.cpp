@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
+#include "platform/render/gl/GlFrameTimer.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/Render.h"
 #include "platform/render/RenderService.h"
@@ -20,6 +21,7 @@ namespace tw {
 namespace {
 
 constexpr float kStickDeadZone = 0.15f; // fraction of the stick's travel that counts as rest
+constexpr double kEmptyFrameSeconds = 0.75; // wall time spent on empty frames for the --stats summary
 
 // SDL's key names, lower case: "a", "space", "escape", "left", "f11", "left shift", "page up" ...
 std::string keyName(SDL_Keycode key) {
@@ -50,6 +52,7 @@ int mouseButton(Uint8 sdlButton) {
 SdlDriver::SdlDriver(bool vsync) : vsync_(vsync) {}
 
 SdlDriver::~SdlDriver() {
+    gpuTimer_.reset();
     gl_.reset();
     if (controller_)
         SDL_GameControllerClose(controller_);
@@ -115,6 +118,7 @@ bool SdlDriver::open(Engine& engine, const RunOptions& options, std::string& err
         gl_.reset();
         return false;
     }
+    gpuTimer_ = std::make_unique<GlFrameTimer>();
     Log::info(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     installRender(engine).setHasGpu(true);
@@ -123,6 +127,7 @@ bool SdlDriver::open(Engine& engine, const RunOptions& options, std::string& err
         if (SDL_IsGameController(i))
             controller_ = SDL_GameControllerOpen(i);
     lastCounter_ = 0;
+    lastFrameEnd_ = 0;
     return true;
 }
 
@@ -339,18 +344,32 @@ bool SdlDriver::pumpEvents(Engine& engine) {
 }
 
 void SdlDriver::frame(Engine& engine, double dt) {
+    const uint64_t start = SDL_GetPerformanceCounter();
+    RenderService& render = installRender(engine);
+    FrameTimes& times = render.frameTimes();
     applyScreenRequests(engine);
     updateController(engine);
     updateTilt(engine, float(dt));
     engine.frame(dt);
-    RenderService& render = installRender(engine);
+    gpuTimer_->begin(times.count(), times);
     gl_->drawScene(render, float(engine.time().time()), width_, height_);
     engine.gui();
     gl_->drawGui(render, render.gui().drawList(), width_, height_);
+    gpuTimer_->end();
     render.stats() = gl_->stats();
     for (const std::string& path : render.takeScreenshotRequests())
         savePng(gl_->readPixels(width_, height_), path);
+    const uint64_t beforeSwap = SDL_GetPerformanceCounter();
     SDL_GL_SwapWindow(window_);
+    const uint64_t end = SDL_GetPerformanceCounter();
+    const double msPerTick = 1000.0 / double(SDL_GetPerformanceFrequency());
+    FrameTime t;
+    t.cpu = float(double(beforeSwap - start) * msPerTick);
+    t.swap = float(double(end - beforeSwap) * msPerTick);
+    t.frame = float(double(end - (lastFrameEnd_ ? lastFrameEnd_ : start)) * msPerTick);
+    lastFrameEnd_ = end;
+    times.record(t);
+    render.renderScaleControl().frame(t.frame);
     ++framesRun_;
 }
 
@@ -360,8 +379,26 @@ void SdlDriver::emptyFrame() {
     ++framesRun_;
 }
 
+double SdlDriver::measureEmptyFrames(Engine& engine, double seconds) {
+    const uint64_t frequency = SDL_GetPerformanceFrequency();
+    const uint64_t start = SDL_GetPerformanceCounter();
+    long long frames = 0;
+    uint64_t now = start;
+    while (double(now - start) / double(frequency) < seconds) {
+        pumpEvents(engine);
+        emptyFrame();
+        ++frames;
+        now = SDL_GetPerformanceCounter();
+    }
+    lastFrameEnd_ = 0;
+    return now > start ? double(frames) * double(frequency) / double(now - start) : 0.0;
+}
+
 int SdlDriver::run(Engine& engine, const RunOptions& options, const std::function<bool()>& beforeFrame) {
     framesRun_ = 0;
+    FrameTimes& times = installRender(engine).frameTimes();
+    if (!options.stats.empty())
+        times.setKeepAll(true);
     const uint64_t frequency = SDL_GetPerformanceFrequency();
     const uint64_t start = SDL_GetPerformanceCounter();
     lastCounter_ = start;
@@ -386,6 +423,12 @@ int SdlDriver::run(Engine& engine, const RunOptions& options, const std::functio
     }
     if (!options.screenshot.empty() && framesRun_ > 0)
         saveScreenshot(engine, options.screenshot);
+    if (!options.stats.empty()) {
+        // The window alone, measured in the same process, is what the scene's frame rate is read against.
+        times.setEmptyFrameFps(measureEmptyFrames(engine, kEmptyFrameSeconds));
+        if (times.write(options.stats))
+            Log::info("frame times written to " + options.stats + ":\n" + times.summaryText());
+    }
     return 0;
 }
 
@@ -413,6 +456,7 @@ const RenderStats& SdlDriver::stats() const {
 void SdlDriver::close(Engine& engine) {
     if (RenderService* r = RenderService::find(engine))
         r->setHasGpu(false);
+    gpuTimer_.reset();
     gl_.reset();
     if (context_) {
         SDL_GL_DeleteContext(context_);

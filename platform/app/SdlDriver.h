@@ -19,6 +19,7 @@ union SDL_Event;
 
 namespace tw {
 
+class GlFrameTimer;
 class GlRenderer;
 
 /// The windowed backend: an SDL window (1280 x 720 unless told otherwise, resizable, high-DPI, F11 or
@@ -45,6 +46,8 @@ public:
     void frame(Engine& engine, double dt);
     /// Clears and presents without running the engine: what the window alone costs.
     void emptyFrame();
+    /// Empty frames for about `seconds` of wall time; answers their rate (frames per second).
+    double measureEmptyFrames(Engine& engine, double seconds);
 
     /// Draws the current state again (cameras and the last GUI pass) and reads it back.
     Image capture(Engine& engine);
@@ -74,6 +77,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     std::unique_ptr<GlRenderer> gl_;
+    std::unique_ptr<GlFrameTimer> gpuTimer_;
     SDL_GameController* controller_ = nullptr;
     int width_ = 0, height_ = 0;               // drawable pixels
     int windowWidth_ = 0, windowHeight_ = 0;   // window points
@@ -87,6 +91,7 @@ private:
     TiltInput tilt_;                           // arrow keys, stick and right-button drag as the tilt
     long long framesRun_ = 0;
     uint64_t lastCounter_ = 0;
+    uint64_t lastFrameEnd_ = 0; // counter at the end of the previous frame's present; 0: none yet
 };
 
 } // namespace tw

@@ -31,6 +31,18 @@ bool Physics::getIgnoreCollision(const Collider& a, const Collider& b) {
     return w && w->ignoring(a, b);
 }
 
+void Physics::ignoreLayerCollision(int layerA, int layerB, bool ignore) {
+    if (PhysicsWorld* w = PhysicsWorld::current())
+        w->ignoreLayerCollision(layerA, layerB, ignore);
+    else if (Engine* e = Engine::currentOrNull())
+        e->layers().setCollides(layerA, layerB, !ignore);
+}
+
+bool Physics::getIgnoreLayerCollision(int layerA, int layerB) {
+    Engine* e = Engine::currentOrNull();
+    return e && !e->layers().collides(layerA, layerB);
+}
+
 int Physics::layerIndex(std::string_view name) {
     Engine* e = Engine::currentOrNull();
     return e ? e->layers().index(name) : -1;

@@ -39,6 +39,10 @@ public:
     /// Makes the two colliders pass through each other without contacts (or stops doing so).
     static void ignoreCollision(Collider& a, Collider& b, bool ignore = true);
     static bool getIgnoreCollision(const Collider& a, const Collider& b);
+    /// Makes colliders on the two layers pass through each other and skip each other in sweeps (or meet
+    /// again). The project sets the matrix at start (content/project.json, "ignoreLayerCollisions").
+    static void ignoreLayerCollision(int layerA, int layerB, bool ignore = true);
+    static bool getIgnoreLayerCollision(int layerA, int layerB);
 
     /// Index of a named engine layer, or -1 when no layer has that name.
     static int layerIndex(std::string_view name);

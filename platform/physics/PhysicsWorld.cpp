@@ -104,6 +104,18 @@ void PhysicsWorld::ignoreCollision(Collider& a, Collider& b, bool ignore) {
     }
 }
 
+void PhysicsWorld::ignoreLayerCollision(int layerA, int layerB, bool ignore) {
+    physics_detail::WorldState& s = *state_;
+    if (!s.onMainThread("ignoreLayerCollision") || engine_->layers().collides(layerA, layerB) != ignore)
+        return;
+    engine_->layers().setCollides(layerA, layerB, !ignore);
+    for (auto& r : s.colliders)
+        if (r->placed && r->object)
+            s.refreshPairs(r->object.get());
+    for (auto& b : s.bodies)
+        s.refreshPairs(b->body.get());
+}
+
 bool PhysicsWorld::ignoring(const Collider& a, const Collider& b) const {
     return state_->ignoredColliders(&a, &b);
 }
@@ -126,6 +138,8 @@ void PhysicsWorld::syncTransforms() {
     if (state_->onMainThread("syncTransforms"))
         state_->syncIfChanged();
 }
+
+void PhysicsWorld::rawStep(float dt) { state_->world->stepSimulation(dt, 0, dt); }
 
 std::optional<float> PhysicsWorld::rawRayTest(const glm::vec3& from, const glm::vec3& to) {
     return state_->rawRay(from, to);

@@ -49,6 +49,8 @@ public:
     std::vector<Collider*> overlapSphere(const glm::vec3& center, float radius, int layerMask);
     void ignoreCollision(Collider& a, Collider& b, bool ignore);
     bool ignoring(const Collider& a, const Collider& b) const;
+    /// Sets the engine's layer collision matrix for the two layers and lets every pair be judged again.
+    void ignoreLayerCollision(int layerA, int layerB, bool ignore);
     glm::vec3 gravity() const;
     void setGravity(const glm::vec3& g);
 
@@ -59,6 +61,9 @@ public:
     /// Bullet's own closest-hit ray test on this world, with none of our filtering or bookkeeping: the
     /// baseline against which the benchmarks measure what our layer adds. Returns the hit distance.
     std::optional<float> rawRayTest(const glm::vec3& from, const glm::vec3& to);
+    /// Bullet's own stepSimulation of `dt` seconds on this world, with none of our syncing, drag, wheels,
+    /// write-back or contact call-backs: the baseline of the step benchmarks.
+    void rawStep(float dt);
 
     /// Objects in the Bullet world (bodies and lone colliders) once it is up to date, for tests and tools.
     int objectCount();

@@ -1,8 +1,8 @@
 #include "platform/render/RenderQueue.h"
 
 #include <algorithm>
-#include <map>
-#include <tuple>
+#include <functional>
+#include <limits>
 
 #include "platform/render/Frustum.h"
 #include "platform/render/Light.h"
@@ -119,10 +119,16 @@ void addParticles(CameraView& v, RenderService& render, const ParticleSystem& ps
 
 SceneLighting RenderQueue::lighting(RenderService& render) {
     SceneLighting l;
+    lighting(render, l);
+    return l;
+}
+
+void RenderQueue::lighting(RenderService& render, SceneLighting& l) {
     l.environment = render.environment();
     const RenderEnvironment& env = l.environment;
     l.sunDirection = env.sunDirection;
     l.sunColor = glm::vec3(env.sunColor.r, env.sunColor.g, env.sunColor.b) * env.sunIntensity;
+    l.points.clear();
     bool sunFound = false;
     for (Light* light : Light::all(render.engine().scene())) {
         glm::vec3 c = glm::vec3(light->color.r, light->color.g, light->color.b) * light->intensity;
@@ -136,14 +142,19 @@ SceneLighting RenderQueue::lighting(RenderService& render) {
             l.points.push_back({light->transform().position(), c, light->range});
         }
     }
-    return l;
 }
 
 CameraView RenderQueue::build(const Camera& camera, RenderService& render, const SceneLighting& lighting) {
     CameraView v;
+    build(camera, render, lighting, v);
+    return v;
+}
+
+void RenderQueue::build(const Camera& camera, RenderService& render, const SceneLighting& lighting, CameraView& v) {
     v.camera = &camera;
     glm::vec4 r = camera.pixelRect();
     v.viewport = glm::ivec4(int(r.x + 0.5f), int(r.y + 0.5f), int(r.z + 0.5f), int(r.w + 0.5f));
+    v.scaled = false;
     v.clear = camera.clearFlags;
     v.background = camera.backgroundColor;
     v.view = camera.viewMatrix();
@@ -152,10 +163,16 @@ CameraView RenderQueue::build(const Camera& camera, RenderService& render, const
     v.eye = camera.transform().position();
     v.forward = camera.transform().forward();
     v.orthographic = camera.orthographic;
+    v.opaque.clear();
+    v.instances.clear();
+    v.transparent.clear();
+    v.quads.clear();
+    v.points.clear();
+    v.items.clear();
+    v.visible = v.culled = 0;
+    v.triangles = 0;
     const Frustum frustum(v.viewProjection);
 
-    // Solid meshes, grouped by mesh and material for instancing.
-    std::map<std::tuple<int, const Mesh*, bool>, size_t> groups;
     int sequence = 0;
     for (MeshRenderer* mr : MeshRenderer::all(render.engine().scene())) {
         const GameObject& o = mr->gameObject();
@@ -173,9 +190,14 @@ CameraView RenderQueue::build(const Camera& camera, RenderService& render, const
             ++v.culled;
             continue;
         }
+        const glm::vec4 color = tint(mr->color, mat.color);
+        if (color.a <= 0.0f && mat.transparent) { // blends nothing over what lies behind it
+            ++v.culled;
+            continue;
+        }
         ++v.visible;
         v.triangles += mesh->triangleCount();
-        MeshInstance inst{model, tint(mr->color, mat.color)};
+        MeshInstance inst{model, color};
         const bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
         if (mat.transparent) {
             TransparentDraw d;
@@ -189,24 +211,42 @@ CameraView RenderQueue::build(const Camera& camera, RenderService& render, const
             v.transparent.push_back(d);
             continue;
         }
-        auto key = std::make_tuple(mat.id, mesh, mirrored);
-        auto it = groups.find(key);
-        if (it == groups.end()) {
-            it = groups.emplace(key, v.opaque.size()).first;
-            v.opaque.push_back({mesh, &mat, mirrored, {}});
-        }
-        v.opaque[it->second].instances.push_back(inst);
+        // The nearest point of the bounds along the view, so a long hull beside the camera counts as near.
+        const float depth = depthOf(v, b.center) - glm::length(b.extents);
+        v.items.push_back({mat.id, mesh, &mat, mirrored, mat.shading == Shading::Water, depth, inst});
     }
-    // Material order keeps state changes down; the map already sorted the keys.
-    std::vector<MeshBatch> ordered;
-    ordered.reserve(v.opaque.size());
-    for (const auto& [key, index] : groups)
-        ordered.push_back(std::move(v.opaque[index]));
-    v.opaque = std::move(ordered);
+    // Batches of one material, mesh and winding, nearest instance first; then the batches front to back
+    // (the sea last), so the depth test spares the pixel shader what nearer meshes hide.
+    std::sort(v.items.begin(), v.items.end(), [](const OpaqueItem& a, const OpaqueItem& b) {
+        if (a.materialId != b.materialId)
+            return a.materialId < b.materialId;
+        if (a.mesh != b.mesh)
+            return std::less<const Mesh*>()(a.mesh, b.mesh);
+        if (a.mirrored != b.mirrored)
+            return a.mirrored < b.mirrored;
+        return a.distance < b.distance;
+    });
+    for (size_t i = 0; i < v.items.size(); ++i) {
+        const OpaqueItem& it = v.items[i];
+        if (i == 0 || it.materialId != v.items[i - 1].materialId || it.mesh != v.items[i - 1].mesh ||
+            it.mirrored != v.items[i - 1].mirrored)
+            v.opaque.push_back({it.mesh, it.material, it.mirrored, v.instances.size(), 0,
+                                it.ground ? std::numeric_limits<float>::max() : it.distance});
+        v.instances.push_back(it.instance);
+        ++v.opaque.back().count;
+    }
+    // std::sort with a full order: stable_sort would take a buffer from the heap every frame.
+    std::sort(v.opaque.begin(), v.opaque.end(), [](const MeshBatch& a, const MeshBatch& b) {
+        return a.nearest != b.nearest ? a.nearest < b.nearest : a.first < b.first;
+    });
 
     for (SpriteRenderer* s : SpriteRenderer::all(render.engine().scene())) {
         if (!camera.seesLayer(s->gameObject().layer()))
             continue;
+        if (s->color.a <= 0.0f) { // a see-through layer shows nothing: no pixels to blend
+            ++v.culled;
+            continue;
+        }
         if (!frustum.intersects(s->bounds())) {
             ++v.culled;
             continue;
@@ -243,7 +283,7 @@ CameraView RenderQueue::build(const Camera& camera, RenderService& render, const
     }
     v.triangles += (long long)(v.quads.size() / 4) * 2;
 
-    std::stable_sort(v.transparent.begin(), v.transparent.end(), [](const TransparentDraw& a, const TransparentDraw& b) {
+    std::sort(v.transparent.begin(), v.transparent.end(), [](const TransparentDraw& a, const TransparentDraw& b) {
         if (a.sortingOrder != b.sortingOrder)
             return a.sortingOrder < b.sortingOrder;
         if (a.distance != b.distance)
@@ -252,25 +292,50 @@ CameraView RenderQueue::build(const Camera& camera, RenderService& render, const
     });
 
     // The nearest point lights that reach the view.
-    std::vector<std::pair<float, PointLightData>> near;
-    for (const PointLightData& p : lighting.points) {
-        if (!frustum.intersects(Bounds{p.position, glm::vec3(p.range)}))
-            continue;
-        near.push_back({glm::length(p.position - v.eye) - p.range, p});
-    }
-    std::stable_sort(near.begin(), near.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (size_t i = 0; i < near.size() && int(i) < kMaxPointLights; ++i)
-        v.points.push_back(near[i].second);
-    return v;
+    for (const PointLightData& p : lighting.points)
+        if (frustum.intersects(Bounds{p.position, glm::vec3(p.range)}))
+            v.points.push_back(p);
+    auto nearness = [&](const PointLightData& p) { return glm::length(p.position - v.eye) - p.range; };
+    // Insertion sort: stable, and no buffer from the heap (there are few lights).
+    for (size_t i = 1; i < v.points.size(); ++i)
+        for (size_t j = i; j > 0 && nearness(v.points[j]) < nearness(v.points[j - 1]); --j)
+            std::swap(v.points[j], v.points[j - 1]);
+    if (int(v.points.size()) > kMaxPointLights)
+        v.points.resize(size_t(kMaxPointLights));
 }
 
 std::vector<CameraView> RenderQueue::buildAll(RenderService& render) {
-    std::vector<CameraView> out;
+    std::vector<CameraView> views;
     SceneLighting l = lighting(render);
-    for (Camera* c : Camera::allCameras(render.engine().scene()))
-        if (c->gameObject().activeInHierarchy())
-            out.push_back(build(*c, render, l));
-    return out;
+    views.resize(buildAll(render, l, views));
+    return views;
+}
+
+size_t RenderQueue::buildAll(RenderService& render, const SceneLighting& lighting, std::vector<CameraView>& views) {
+    const float scale = render.renderScale();
+    bool scaling = scale < 1.0f;
+    size_t n = 0;
+    for (Camera* c : Camera::allCameras(render.engine().scene())) {
+        if (!c->gameObject().activeInHierarchy())
+            continue;
+        if (n == views.size())
+            views.emplace_back();
+        CameraView& v = views[n++];
+        build(*c, render, lighting, v);
+        // Only the 3D cameras below the HUD go small: what a camera draws after the HUD would otherwise
+        // be stretched over it.
+        scaling = scaling && !v.orthographic;
+        if (scaling) {
+            v.scaled = true;
+            const glm::vec4 r = c->pixelRect() * scale;
+            v.viewport = glm::ivec4(int(r.x + 0.5f), int(r.y + 0.5f), int(r.z + 0.5f), int(r.w + 0.5f));
+        }
+    }
+    return n;
+}
+
+glm::ivec2 RenderQueue::scaledSize(glm::ivec2 screen, float scale) {
+    return {std::max(1, int(float(screen.x) * scale + 0.5f)), std::max(1, int(float(screen.y) * scale + 0.5f))};
 }
 
 } // namespace tw

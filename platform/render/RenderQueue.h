@@ -17,12 +17,15 @@ struct MeshInstance {
     glm::vec4 color{1.0f}; // the renderer's tint times the material's colour
 };
 
-/// Solid meshes of one mesh and material: one instanced draw.
+/// Solid meshes of one mesh and material: one instanced draw of the view's instances [first, first + count),
+/// nearest first.
 struct MeshBatch {
     const Mesh* mesh = nullptr;
     const Material* material = nullptr;
     bool mirrored = false; // a negative scale turns the triangles' winding round
-    std::vector<MeshInstance> instances;
+    size_t first = 0;
+    size_t count = 0;
+    float nearest = 0.0f; // the nearest instance's depth along the camera's forward
 };
 
 /// A vertex of a world-space quad (sprite, text glyph, particle); v from the image's top.
@@ -62,24 +65,41 @@ struct SceneLighting {
     std::vector<PointLightData> points;
 };
 
+/// A solid mesh on its way into a batch (the queue's scratch).
+struct OpaqueItem {
+    int materialId = 0;
+    const Mesh* mesh = nullptr;
+    const Material* material = nullptr;
+    bool mirrored = false;
+    bool ground = false; // the sea: drawn after everything that stands on it
+    float distance = 0.0f;
+    MeshInstance instance;
+};
+
 /// What one camera draws this frame, decided on the CPU (so it is the same headless and testable): the
-/// viewport and clear, the matrices, the solid meshes grouped for instancing, the blended draws in order,
-/// and the nearest point lights.
+/// viewport and clear, the matrices, the solid meshes grouped for instancing and ordered front to back,
+/// the blended draws in order, and the nearest point lights. Views are reused from frame to frame, so
+/// their buffers keep their capacity.
 struct CameraView {
     const Camera* camera = nullptr;
-    glm::ivec4 viewport{0}; // pixels: x, y (from the bottom), width, height
+    /// Pixels: x, y (from the bottom), width, height; in the 3D target's pixels when `scaled`.
+    glm::ivec4 viewport{0};
+    /// Drawn into the smaller 3D target at the render scale and stretched over the window afterwards.
+    bool scaled = false;
     CameraClear clear = CameraClear::Skybox;
     Color background;
     glm::mat4 view{1.0f}, projection{1.0f}, viewProjection{1.0f};
     glm::vec3 eye{0.0f}, forward{0, 0, 1};
     bool orthographic = false;
     std::vector<MeshBatch> opaque;
+    std::vector<MeshInstance> instances; // the batches' instances, batch after batch
     std::vector<TransparentDraw> transparent;
     std::vector<QuadVertex> quads;
     std::vector<PointLightData> points;
     int visible = 0;
     int culled = 0;
     long long triangles = 0;
+    std::vector<OpaqueItem> items; // scratch of the build
 };
 
 /// Builds the cameras' views: layer masks, frustum culling, instancing groups and blending order.
@@ -88,9 +108,17 @@ public:
     static constexpr int kMaxPointLights = 8; // per camera, the nearest ones
 
     static SceneLighting lighting(RenderService& render);
+    static void lighting(RenderService& render, SceneLighting& out);
     static CameraView build(const Camera& camera, RenderService& render, const SceneLighting& lighting);
-    /// Every enabled camera, in depth order.
+    /// The same into a view kept from an earlier frame (its buffers are reused).
+    static void build(const Camera& camera, RenderService& render, const SceneLighting& lighting, CameraView& out);
+    /// Every enabled camera, in depth order. While the render scale is below 1, the perspective cameras
+    /// before the first orthographic one (the HUD) draw into the smaller 3D target.
     static std::vector<CameraView> buildAll(RenderService& render);
+    /// The same into views kept from an earlier frame; answers how many of them this frame uses.
+    static size_t buildAll(RenderService& render, const SceneLighting& lighting, std::vector<CameraView>& views);
+    /// The 3D target's size in pixels for a screen of `screen` pixels at `scale`.
+    static glm::ivec2 scaledSize(glm::ivec2 screen, float scale);
 };
 
 } // namespace tw

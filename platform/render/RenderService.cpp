@@ -7,6 +7,7 @@
 #include "platform/core/DataError.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
+#include "platform/render/FrameStatsOverlay.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
 
@@ -79,7 +80,18 @@ const RenderEnvironment& RenderService::environment() {
     return environment_;
 }
 
-void RenderService::sceneLoaded() { environmentRead_ = false; }
+void RenderService::sceneLoaded() {
+    environmentRead_ = false;
+    const float stored = engine_->prefs().getFloat(kRenderScaleKey, 0.0f);
+    if (stored != storedScale_) {
+        storedScale_ = stored;
+        if (stored > 0.0f)
+            renderScale_.setFixed(stored);
+        else
+            renderScale_.setAutomatic();
+    }
+    renderScale_.restart();
+}
 
 void RenderService::claimPress(GameObject& element) {
     selected_.reset(&element);
@@ -94,6 +106,8 @@ void RenderService::afterUpdate() {
     if (began && !pressClaimed_)
         selected_.reset(nullptr);
     pressClaimed_ = false;
+    if (engine_->input().keyDown("f3"))
+        statsOverlay_ = !statsOverlay_;
 }
 
 void RenderService::requestScreenshot(std::string path) {
@@ -108,6 +122,8 @@ std::vector<std::string> RenderService::takeScreenshotRequests() { return std::e
 void RenderService::guiBegin() { gui_->begin(); }
 
 void RenderService::guiEnd() {
+    if (statsOverlay_)
+        drawFrameStatsOverlay(*this);
     gui_->end();
     stats_.guiQuads = gui_->drawList().quadCount();
 }

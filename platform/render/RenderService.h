@@ -9,7 +9,9 @@
 #include "platform/render/gui/GuiSkin.h"
 #include "platform/render/mesh/MaterialLibrary.h"
 #include "platform/render/mesh/MeshLibrary.h"
+#include "platform/render/FrameTimes.h"
 #include "platform/render/RenderEnvironment.h"
+#include "platform/render/RenderScale.h"
 #include "platform/render/RenderStats.h"
 #include "platform/render/sprites/TextureLibrary.h"
 #include "platform/scene/EngineService.h"
@@ -63,6 +65,19 @@ public:
     void setHasGpu(bool on) { hasGpu_ = on; }
     RenderStats& stats() { return stats_; }
 
+    /// Per-frame times the drivers record; the overlay and the --stats file read them.
+    FrameTimes& frameTimes() { return frameTimes_; }
+    /// The frame-time overlay over every scene; F3 toggles it.
+    bool statsOverlay() const { return statsOverlay_; }
+    void setStatsOverlay(bool on) { statsOverlay_ = on; }
+
+    /// The 3D render scale (RenderScale). The stored setting kRenderScaleKey holds a fixed scale in
+    /// [0.5, 1]; missing or 0 means automatic. Read again at each scene load.
+    static constexpr const char* kRenderScaleKey = "render_scale";
+    RenderScale& renderScaleControl() { return renderScale_; }
+    float renderScale() const { return renderScale_.value(); }
+    bool renderScaleAuto() const { return renderScale_.automatic(); }
+
     void afterUpdate() override;
     void sceneLoaded() override;
     void guiBegin() override;
@@ -86,6 +101,10 @@ private:
     std::vector<std::string> screenshots_;
     bool hasGpu_ = false;
     RenderStats stats_;
+    FrameTimes frameTimes_;
+    bool statsOverlay_ = false;
+    RenderScale renderScale_;
+    float storedScale_ = -1.0f; // the stored setting last applied; -1: none yet
 };
 
 } // namespace tw

@@ -3,6 +3,7 @@
 namespace tw {
 
 Layers::Layers() {
+    collisions_.fill(~0u);
     names_[0] = "Default";
     names_[1] = "TransparentFX";
     names_[2] = "Ignore Raycast";
@@ -25,6 +26,19 @@ const std::string& Layers::name(int index) const {
 void Layers::setName(int index, std::string name) {
     if (index >= 0 && index < kCount)
         names_[size_t(index)] = std::move(name);
+}
+
+void Layers::setCollides(int a, int b, bool collide) {
+    if (a < 0 || b < 0 || a >= kCount || b >= kCount)
+        return;
+    const unsigned bitA = 1u << unsigned(a), bitB = 1u << unsigned(b);
+    if (collide) {
+        collisions_[size_t(a)] |= bitB;
+        collisions_[size_t(b)] |= bitA;
+    } else {
+        collisions_[size_t(a)] &= ~bitB;
+        collisions_[size_t(b)] &= ~bitA;
+    }
 }
 
 unsigned Layers::mask(std::initializer_list<std::string_view> names) const {

@@ -17,8 +17,18 @@ public:
     /// Mask of the named layers; unknown names add nothing.
     unsigned mask(std::initializer_list<std::string_view> names) const;
 
+    /// The layer collision matrix: whether colliders on layers `a` and `b` meet at all (contacts, triggers
+    /// and a character controller's sweeps). Every pair meets unless the project says otherwise.
+    bool collides(int a, int b) const {
+        return a < 0 || b < 0 || a >= kCount || b >= kCount || (collisions_[size_t(a)] >> unsigned(b) & 1u) != 0;
+    }
+    void setCollides(int a, int b, bool collide);
+    /// Bit i set: layer `layer` meets layer i.
+    unsigned collisionMask(int layer) const { return layer >= 0 && layer < kCount ? collisions_[size_t(layer)] : ~0u; }
+
 private:
     std::array<std::string, kCount> names_;
+    std::array<unsigned, kCount> collisions_;
 };
 
 } // namespace tw

@@ -10,6 +10,8 @@
 namespace tw {
 namespace {
 unsigned long long g_versionCounter = 0;
+unsigned long long g_watchedCounter = 0;
+unsigned long long g_hierarchyCounter = 0;
 }
 
 glm::vec3 Transform::localEulerAngles() const { return quatToEuler(localRotation_); }
@@ -135,6 +137,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     glm::vec3 ws = lossyScale();
     detachFromParent();
     parent_ = parent;
+    ++g_hierarchyCounter;
     if (parent_)
         parent_->children_.push_back(this);
     if (worldPositionStays) {
@@ -214,9 +217,13 @@ unsigned long long Transform::version() const {
 }
 
 unsigned long long Transform::changeCounter() { return g_versionCounter; }
+unsigned long long Transform::watchedChangeCounter() { return g_watchedCounter; }
+unsigned long long Transform::hierarchyCounter() { return g_hierarchyCounter; }
 
 void Transform::markDirty() {
     ownVersion_ = ++g_versionCounter;
+    if (watchers_ > 0)
+        ++g_watchedCounter;
     dirty_ = true;
     for (Transform* c : children_)
         c->markDirty();

@@ -78,6 +78,13 @@ public:
     /// A counter that moves whenever any transform anywhere may have changed pose; a cache that saw the
     /// same value last time knows nothing moved since (physics skips its sync before a query this way).
     static unsigned long long changeCounter();
+    /// The same for watched transforms only: a service that watches the transforms it mirrors (physics
+    /// watches its colliders' and bodies') learns that none of them moved, whatever else animated.
+    static unsigned long long watchedChangeCounter();
+    /// Counts watchers; the transform counts as watched while above zero.
+    void watch(bool on) { watchers_ += on ? 1 : -1; }
+    /// A counter that moves whenever any transform anywhere changes parent.
+    static unsigned long long hierarchyCounter();
 
 private:
     friend class GameObject;
@@ -94,6 +101,7 @@ private:
     mutable glm::mat4 world_{1.0f};
     mutable bool dirty_ = true;
     unsigned long long ownVersion_ = 0;
+    int watchers_ = 0;
 };
 
 } // namespace tw

@@ -13,27 +13,6 @@ namespace {
 constexpr float kTouchDistance = 0.01f;  // metres: solids this close count as touching
 constexpr float kTriggerDistance = 0.0f; // triggers need a real overlap
 
-struct Touch {
-    unsigned long long a, b;
-    ColliderRecord* ra;
-    ColliderRecord* rb;
-    bool trigger;
-    const btManifoldPoint* point;
-    bool aIsBody0;
-};
-
-enum class Phase { Enter, Stay, Exit };
-
-struct ContactEvent {
-    Phase phase;
-    bool trigger;
-    std::weak_ptr<Component> ca, cb;
-    ColliderRecord* ra;
-    ColliderRecord* rb;
-    unsigned long long sa, sb;
-    Collision forA, forB;
-};
-
 btVector3 velocityAt(const ColliderRecord& r, const btVector3& p) {
     if (r.owner) {
         const BodyRecord& b = *r.owner;
@@ -49,15 +28,15 @@ Rigidbody* rigidbodyOf(const ColliderRecord& r) {
 }
 
 // The contact as side `self` sees it; `selfIsBody0` says which end of Bullet's manifold it is.
-void fill(Collision& out, const ColliderRecord& self, const ColliderRecord& other, const Touch* begin, const Touch* end,
-          bool selfIsA) {
+void fill(Collision& out, const ColliderRecord& self, const ColliderRecord& other, const ContactTouch* begin,
+          const ContactTouch* end, bool selfIsA) {
     out.collider = other.collider;
     out.gameObject = &other.collider->gameObject();
     out.transform = &other.collider->transform();
     out.rigidbody = rigidbodyOf(other);
     out.contacts.clear();
     out.impulse = glm::vec3(0.0f);
-    for (const Touch* t = begin; t != end; ++t) {
+    for (const ContactTouch* t = begin; t != end; ++t) {
         const btManifoldPoint& p = *t->point;
         bool selfIsBody0 = selfIsA == t->aIsBody0;
         // Bullet's normal lies on body 1 and points towards body 0.
@@ -85,10 +64,10 @@ bool current(const ColliderRecord* r, unsigned long long serial, const std::weak
            r->serial == serial;
 }
 
-template <class F> void callOn(GameObject& o, F&& call) {
+template <class F> void callOn(GameObject& o, std::vector<std::shared_ptr<Component>>& comps, F&& call) {
     if (!o.activeInHierarchy() || o.destroyPending())
         return;
-    auto comps = o.components(); // call-backs may add or remove components
+    comps.assign(o.components().begin(), o.components().end()); // call-backs may add or remove components
     for (auto& c : comps) {
         if (!c->isBehaviour() || !c->alive())
             continue;
@@ -101,14 +80,16 @@ template <class F> void callOn(GameObject& o, F&& call) {
 }
 
 // Both the collider's object and, when it differs, the object of its rigid body hear of the contact.
-template <class F> void deliver(const ColliderRecord& r, F&& call) {
+template <class F>
+void deliver(const ColliderRecord& r, std::vector<std::shared_ptr<Component>>& comps, F&& call) {
     GameObject& o = r.collider->gameObject();
     Rigidbody* rb = rigidbodyOf(r);
     GameObject* bodyObject = rb ? &rb->gameObject() : nullptr;
     auto keep = o.shared_from_this();
-    callOn(o, call);
+    callOn(o, comps, call);
     if (bodyObject && bodyObject != &o)
-        callOn(*bodyObject, call);
+        callOn(*bodyObject, comps, call);
+    comps.clear(); // holds nothing alive past the call-backs; the capacity stays
 }
 
 } // namespace
@@ -121,8 +102,9 @@ void WorldState::recordPreStepVelocities() {
 }
 
 void WorldState::dispatchContacts() {
-    // 1. What touches now.
-    std::vector<Touch> touches;
+    // 1. What touches now. The buffers are the world's, kept from step to step with their capacity.
+    std::vector<ContactTouch>& touches = contactScratch.touches;
+    touches.clear();
     const int n = dispatcher.getNumManifolds();
     for (int i = 0; i < n; ++i) {
         btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -137,22 +119,32 @@ void WorldState::dispatchContacts() {
             bool trigger = c0->trigger || c1->trigger;
             if (p.getDistance() > (trigger ? kTriggerDistance : kTouchDistance))
                 continue;
-            if (!usable(c0) || !usable(c1) || ignoredColliders(c0->collider, c1->collider))
+            // Parts of one body may sit on layers the matrix keeps apart while others meet.
+            if (!usable(c0) || !usable(c1) || !layersMeet(*c0, *c1) || ignoredColliders(c0->collider, c1->collider))
                 continue;
+            const size_t order = touches.size();
             if (c0->serial < c1->serial)
-                touches.push_back({c0->serial, c1->serial, c0, c1, trigger, &p, true});
+                touches.push_back({c0->serial, c1->serial, c0, c1, trigger, &p, true, order});
             else
-                touches.push_back({c1->serial, c0->serial, c1, c0, trigger, &p, false});
+                touches.push_back({c1->serial, c0->serial, c1, c0, trigger, &p, false, order});
         }
     }
-    std::stable_sort(touches.begin(), touches.end(),
-                     [](const Touch& x, const Touch& y) { return x.a != y.a ? x.a < y.a : x.b < y.b; });
+    // Manifold order breaks ties, so the sort is stable without stable_sort's buffer from the heap.
+    std::sort(touches.begin(), touches.end(), [](const ContactTouch& x, const ContactTouch& y) {
+        if (x.a != y.a)
+            return x.a < y.a;
+        return x.b != y.b ? x.b < y.b : x.order < y.order;
+    });
 
     // 2. Compared with the last step: enter, stay, exit, in pair order.
-    std::vector<PairState> now;
-    std::vector<ContactEvent> events;
-    auto event = [&](Phase phase, const PairState& p, const Touch* begin, const Touch* end) {
-        ContactEvent e;
+    std::vector<PairState>& now = pairsNow;
+    now.clear();
+    std::vector<ContactEvent>& events = contactScratch.events;
+    size_t eventCount = 0;
+    auto event = [&](ContactPhase phase, const PairState& p, const ContactTouch* begin, const ContactTouch* end) {
+        if (eventCount == events.size())
+            events.emplace_back();
+        ContactEvent& e = events[eventCount++]; // reused with the capacity of its contact lists
         e.phase = phase;
         e.trigger = p.trigger;
         e.ra = p.ra;
@@ -165,7 +157,6 @@ void WorldState::dispatchContacts() {
             fill(e.forA, *p.ra, *p.rb, begin, end, true);
             fill(e.forB, *p.rb, *p.ra, begin, end, false);
         }
-        events.push_back(std::move(e));
     };
     size_t prev = 0;
     for (size_t i = 0; i < touches.size();) {
@@ -176,21 +167,21 @@ void WorldState::dispatchContacts() {
         for (size_t k = i; k < j; ++k)
             p.trigger = p.trigger || touches[k].trigger;
         while (prev < pairs.size() && (pairs[prev].a < p.a || (pairs[prev].a == p.a && pairs[prev].b < p.b)))
-            event(Phase::Exit, pairs[prev++], nullptr, nullptr);
+            event(ContactPhase::Exit, pairs[prev++], nullptr, nullptr);
         bool seen = prev < pairs.size() && pairs[prev].a == p.a && pairs[prev].b == p.b;
         if (seen && pairs[prev].trigger != p.trigger) {
-            event(Phase::Exit, pairs[prev], nullptr, nullptr);
+            event(ContactPhase::Exit, pairs[prev], nullptr, nullptr);
             seen = false;
         }
         if (seen)
             ++prev;
-        event(seen ? Phase::Stay : Phase::Enter, p, &touches[i], &touches[j]);
+        event(seen ? ContactPhase::Stay : ContactPhase::Enter, p, &touches[i], &touches[j]);
         now.push_back(p);
         i = j;
     }
     while (prev < pairs.size())
-        event(Phase::Exit, pairs[prev++], nullptr, nullptr);
-    pairs = std::move(now);
+        event(ContactPhase::Exit, pairs[prev++], nullptr, nullptr);
+    pairs.swap(now);
 
     // The poses written back moved triggers and controllers riding on bodies; bring them along before
     // any call-back can cast a ray.
@@ -198,38 +189,39 @@ void WorldState::dispatchContacts() {
 
     // 3. Deliver. Call-backs may deactivate, disable or destroy anything; each delivery checks again.
     dispatching = true;
-    for (ContactEvent& e : events) {
+    for (size_t ei = 0; ei < eventCount; ++ei) {
+        ContactEvent& e = events[ei];
         for (int side = 0; side < 2; ++side) {
             if (!current(e.ra, e.sa, e.ca) || !current(e.rb, e.sb, e.cb))
                 break;
             ColliderRecord& self = side == 0 ? *e.ra : *e.rb;
             ColliderRecord& other = side == 0 ? *e.rb : *e.ra;
-            if (e.phase != Phase::Exit && (!usable(&self) || !usable(&other)))
+            if (e.phase != ContactPhase::Exit && (!usable(&self) || !usable(&other)))
                 break;
             Collider& otherCollider = *other.collider;
             const Collision& c = side == 0 ? e.forA : e.forB;
             if (e.trigger) {
                 switch (e.phase) {
-                case Phase::Enter:
-                    deliver(self, [&](Behaviour& b) { b.onTriggerEnter(otherCollider); });
+                case ContactPhase::Enter:
+                    deliver(self, contactScratch.components, [&](Behaviour& b) { b.onTriggerEnter(otherCollider); });
                     break;
-                case Phase::Stay:
-                    deliver(self, [&](Behaviour& b) { b.onTriggerStay(otherCollider); });
+                case ContactPhase::Stay:
+                    deliver(self, contactScratch.components, [&](Behaviour& b) { b.onTriggerStay(otherCollider); });
                     break;
-                case Phase::Exit:
-                    deliver(self, [&](Behaviour& b) { b.onTriggerExit(otherCollider); });
+                case ContactPhase::Exit:
+                    deliver(self, contactScratch.components, [&](Behaviour& b) { b.onTriggerExit(otherCollider); });
                     break;
                 }
             } else {
                 switch (e.phase) {
-                case Phase::Enter:
-                    deliver(self, [&](Behaviour& b) { b.onCollisionEnter(c); });
+                case ContactPhase::Enter:
+                    deliver(self, contactScratch.components, [&](Behaviour& b) { b.onCollisionEnter(c); });
                     break;
-                case Phase::Stay:
-                    deliver(self, [&](Behaviour& b) { b.onCollisionStay(c); });
+                case ContactPhase::Stay:
+                    deliver(self, contactScratch.components, [&](Behaviour& b) { b.onCollisionStay(c); });
                     break;
-                case Phase::Exit:
-                    deliver(self, [&](Behaviour& b) { b.onCollisionExit(c); });
+                case ContactPhase::Exit:
+                    deliver(self, contactScratch.components, [&](Behaviour& b) { b.onCollisionExit(c); });
                     break;
                 }
             }

@@ -80,12 +80,12 @@ bool sweepWanted(const btCollisionObject* o, const ColliderRecord& self, const W
     if (!a->isBody()) {
         // Colliders riding on the controller's own object move with it; they never block it.
         const Collider& other = *a->collider->collider;
-        return WorldState::usable(a->collider) && !a->collider->trigger && !w.ignoredColliders(self.collider, &other) &&
-               !other.transform().isChildOf(self.collider->transform());
+        return WorldState::usable(a->collider) && !a->collider->trigger && w.layersMeet(self, *a->collider) &&
+               !w.ignoredColliders(self.collider, &other) && !other.transform().isChildOf(self.collider->transform());
     }
     bool any = false;
     for (const ColliderRecord* m : a->body->members)
-        if (WorldState::usable(m) && !w.ignoredColliders(self.collider, m->collider))
+        if (WorldState::usable(m) && w.layersMeet(self, *m) && !w.ignoredColliders(self.collider, m->collider))
             any = true;
     return any;
 }

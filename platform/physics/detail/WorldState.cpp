@@ -1,12 +1,14 @@
 #include "platform/physics/detail/WorldState.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "platform/core/Log.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
@@ -42,7 +44,8 @@ WorldState::~WorldState() {
     for (auto& b : bodies) {
         removeFromWorld(*b);
         if (b->rigidbody)
-            b->rigidbody->record_ = nullptr;
+            b->rigidbody->transform().watch(false);
+    b->rigidbody->record_ = nullptr;
     }
     for (auto& w : wheels)
         if (w->wheel)
@@ -67,6 +70,7 @@ ColliderRecord* WorldState::addCollider(Collider& c) {
     r->serial = nextSerial++;
     r->controller = dynamic_cast<CharacterController*>(&c) != nullptr;
     r->actor.collider = r.get();
+    c.transform().watch(true);
     ColliderRecord* raw = r.get();
     colliders.push_back(std::move(r));
     structureDirty = true;
@@ -76,6 +80,7 @@ ColliderRecord* WorldState::addCollider(Collider& c) {
 void WorldState::removeCollider(ColliderRecord* r) {
     dropPairsOf(r);
     unplace(*r);
+    r->collider->transform().watch(false);
     r->collider->record_ = nullptr;
     colliders.erase(std::find_if(colliders.begin(), colliders.end(), [r](auto& p) { return p.get() == r; }));
     structureDirty = true;
@@ -97,6 +102,7 @@ BodyRecord* WorldState::addBody(Rigidbody& rb) {
     // Bullet's own thresholds (0.8 m/s, 1 rad/s) would put slowly rolling or sinking things to sleep.
     b->body->setSleepingThresholds(kSleepLinear, kSleepAngular);
     b->kinematic = rb.isKinematic;
+    rb.transform().watch(true);
     BodyRecord* raw = b.get();
     bodies.push_back(std::move(b));
     structureDirty = true;
@@ -112,6 +118,7 @@ void WorldState::removeBody(BodyRecord* b) {
         unplace(*m);
     for (ColliderRecord* f : followers)
         unplace(*f);
+    b->rigidbody->transform().watch(false);
     b->rigidbody->record_ = nullptr;
     writeOrder.erase(std::remove(writeOrder.begin(), writeOrder.end(), b), writeOrder.end());
     depthsDirty = true;
@@ -147,7 +154,31 @@ bool WorldState::shouldPair(const Actor& a, const Actor& b) const {
     } else if (!actorDynamic(a) && !actorDynamic(b)) {
         return false;
     }
-    return !pairIgnored(a, b);
+    return layersMeet(a, b) && !pairIgnored(a, b);
+}
+
+unsigned WorldState::layerBits(const Actor& a) {
+    if (!a.isBody())
+        return 1u << unsigned(a.collider->collider->gameObject().layer());
+    if (a.body->members.empty()) // no solid part yet (the compound is built at the next sync): meets all
+        return ~0u;
+    unsigned bits = 0;
+    for (const ColliderRecord* m : a.body->members)
+        bits |= 1u << unsigned(m->collider->gameObject().layer());
+    return bits;
+}
+
+bool WorldState::layersMeet(const Actor& a, const Actor& b) const {
+    const Layers& layers = engine->layers();
+    const unsigned bitsB = layerBits(b);
+    for (unsigned bitsA = layerBits(a); bitsA; bitsA &= bitsA - 1)
+        if (layers.collisionMask(std::countr_zero(bitsA)) & bitsB)
+            return true;
+    return false;
+}
+
+bool WorldState::layersMeet(const ColliderRecord& a, const ColliderRecord& b) const {
+    return engine->layers().collides(a.collider->gameObject().layer(), b.collider->gameObject().layer());
 }
 
 bool WorldState::ignoredColliders(const Collider* a, const Collider* b) const {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
 #include "platform/physics/RaycastHit.h"
 
 namespace tw {
@@ -148,6 +149,37 @@ struct PairState {
     bool trigger = false;
 };
 
+/// One contact point of a step between two colliders, keyed by their serials (lower first).
+struct ContactTouch {
+    unsigned long long a, b;
+    ColliderRecord* ra;
+    ColliderRecord* rb;
+    bool trigger;
+    const btManifoldPoint* point;
+    bool aIsBody0;
+    size_t order; // position in Bullet's manifolds, the sort's last key
+};
+
+enum class ContactPhase { Enter, Stay, Exit };
+
+/// A call-back to send once the step's contacts are known.
+struct ContactEvent {
+    ContactPhase phase = ContactPhase::Enter;
+    bool trigger = false;
+    std::weak_ptr<Component> ca, cb;
+    ColliderRecord* ra = nullptr;
+    ColliderRecord* rb = nullptr;
+    unsigned long long sa = 0, sb = 0;
+    Collision forA, forB;
+};
+
+/// Buffers the contact dispatch fills each step, kept so the steady step takes nothing from the heap.
+struct ContactScratch {
+    std::vector<ContactTouch> touches;
+    std::vector<ContactEvent> events;
+    std::vector<std::shared_ptr<Component>> components;
+};
+
 /// Decides which pairs of Bullet objects are worth looking at (and which rays and sweeps see).
 struct PairFilter : btOverlapFilterCallback {
     struct WorldState* state = nullptr;
@@ -174,10 +206,13 @@ struct WorldState {
     unsigned long long nextSerial = 1;
     bool structureDirty = true; // something joined or left: owners are worked out again
     bool depthsDirty = true;
-    unsigned long long seenCounter = ~0ull; // Transform::changeCounter() at the last sync
+    unsigned long long seenCounter = ~0ull; // Transform::watchedChangeCounter() at the last sync
+    unsigned long long seenHierarchy = ~0ull; // Transform::hierarchyCounter() at the last sync
     unsigned seenMeshes = 0;                // MeshShapes::generation() at the last sync
     std::set<std::pair<const Collider*, const Collider*>> ignored;
     std::vector<PairState> pairs; // touching after the last step, sorted by (a, b)
+    std::vector<PairState> pairsNow; // scratch of dispatchContacts, kept for its capacity
+    ContactScratch contactScratch;
     std::map<const MeshData*, std::weak_ptr<MeshBvh>> bvhCache;
     bool dispatching = false;
     float lastStep = 0.02f;
@@ -202,7 +237,8 @@ struct WorldState {
     bool inSync() const {
         return !structureDirty && seenCounter == currentCounter() && seenMeshes == MeshShapes::generation();
     }
-    void syncCollider(ColliderRecord& r);
+    /// Brings one collider up to date; `hierarchyMoved` asks it to look for the body it belongs to again.
+    void syncCollider(ColliderRecord& r, bool hierarchyMoved);
     /// Brings the lone colliders on `root` and below up to date; false when that is not enough (a body
     /// is involved, or something has to be rebuilt) and a full sync is due.
     bool syncSubtree(const Transform& root);
@@ -231,6 +267,10 @@ struct WorldState {
     bool shouldPair(const Actor& a, const Actor& b) const;
     bool pairIgnored(const Actor& a, const Actor& b) const;
     bool ignoredColliders(const Collider* a, const Collider* b) const;
+    /// The project's layer collision matrix lets the two meet (every collider of a body counts).
+    bool layersMeet(const Actor& a, const Actor& b) const;
+    bool layersMeet(const ColliderRecord& a, const ColliderRecord& b) const;
+    static unsigned layerBits(const Actor& a);
     static bool actorHasBody(const Actor& a);
     static bool actorDynamic(const Actor& a);
     static bool actorTrigger(const Actor& a);

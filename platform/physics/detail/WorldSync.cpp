@@ -45,7 +45,7 @@ btVector3 partInertia(const btCollisionShape& shape, const btTransform& pose, fl
 } // namespace
 
 unsigned long long WorldState::currentCounter() {
-    return Transform::changeCounter();
+    return Transform::watchedChangeCounter();
 }
 
 btTransform WorldState::bodyObjectPose(const BodyRecord& b) const {
@@ -208,8 +208,9 @@ void WorldState::unplace(ColliderRecord& r) {
 void WorldState::updateLone(ColliderRecord& r, bool moved) {
     if (!r.object)
         return;
-    // Bodies asleep where a static collider was or now is have to notice it moved.
-    const bool wake = moved && !r.owner && !r.controller;
+    // Bodies asleep where a static solid was or now is have to notice it moved. A trigger needs no
+    // waking: Bullet keeps testing a lone trigger against sleeping bodies.
+    const bool wake = moved && !r.owner && !r.controller && !r.trigger;
     if (wake)
         wakeAround(*r.object);
     btTransform pose = colliderPose(r);
@@ -369,13 +370,14 @@ void WorldState::placeBodyFromTransform(BodyRecord& b) {
 
 // --- The sync --------------------------------------------------------------------------------------------
 
-void WorldState::syncCollider(ColliderRecord& r) {
+void WorldState::syncCollider(ColliderRecord& r, bool hierarchyMoved) {
     Collider& c = *r.collider;
     const Transform& t = c.transform();
     const unsigned long long v = t.version();
     const bool moved = v != r.version;
     BodyRecord* owner = r.owner;
-    if (structureDirty || moved || !r.placed)
+    // Which body a collider belongs to changes only with the hierarchy or the set of bodies.
+    if (structureDirty || hierarchyMoved || !r.placed)
         owner = r.controller ? nullptr : WorldState::bodyAbove(c);
     ShapeDesc desc = c.shapeDesc();
     const bool trigger = !r.controller && c.isTrigger;
@@ -407,7 +409,7 @@ bool WorldState::syncSubtree(const Transform& root) {
         if (auto* c = dynamic_cast<const Collider*>(comp.get()); c && c->record_) {
             if (c->record_->inCompound)
                 return false;
-            syncCollider(*c->record_);
+            syncCollider(*c->record_, seenHierarchy != Transform::hierarchyCounter());
             if (structureDirty)
                 return false;
         }
@@ -442,8 +444,9 @@ void WorldState::sync() {
         }
     }
 
+    const bool hierarchyMoved = seenHierarchy != Transform::hierarchyCounter();
     for (auto& rp : colliders)
-        syncCollider(*rp);
+        syncCollider(*rp, hierarchyMoved);
 
     for (auto& bp : bodies) {
         BodyRecord& b = *bp;
@@ -463,6 +466,7 @@ void WorldState::sync() {
     }
     structureDirty = false;
     seenCounter = currentCounter();
+    seenHierarchy = Transform::hierarchyCounter();
     seenMeshes = MeshShapes::generation();
 }
 

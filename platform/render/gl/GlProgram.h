@@ -17,6 +17,7 @@ public:
     /// Compiles and links; false with the driver's log in `error`.
     bool build(const char* name, const char* vertexSource, const char* fragmentSource, std::string& error);
     void use() const { glUseProgram(program_); }
+    GLuint id() const { return program_; }
     GLint uniform(const char* name);
 
     void set(const char* name, int v) { glUniform1i(uniform(name), v); }

@@ -43,14 +43,41 @@ GlRenderer::~GlRenderer() {
     glDeleteBuffers(4, buffers);
     GLuint arrays[] = {quadVao_, guiVao_, emptyVao_};
     glDeleteVertexArrays(3, arrays);
+    releaseScaledTarget();
+}
+
+void GlRenderer::LitUniforms::find(GlProgram& p) {
+    viewProj = p.uniform("uViewProj");
+    eye = p.uniform("uEye");
+    fog = p.uniform("uFog");
+    fogColor = p.uniform("uFogColor");
+    sunDir = p.uniform("uSunDir");
+    sunColor = p.uniform("uSunColor");
+    ambientSky = p.uniform("uAmbientSky");
+    ambientGround = p.uniform("uAmbientGround");
+    pointCount = p.uniform("uPointCount");
+    pointPos = p.uniform("uPointPos");
+    pointColor = p.uniform("uPointColor");
+    pointRange = p.uniform("uPointRange");
+    emission = p.uniform("uEmission");
+    specular = p.uniform("uSpecular");
+    shading = p.uniform("uShading");
+    hasTexture = p.uniform("uHasTexture");
+    texture = p.uniform("uTexture");
+    wave = p.uniform("uWave");
+    crestColor = p.uniform("uCrestColor");
 }
 
 bool GlRenderer::init(std::string& error) {
     if (!meshProgram_.build("mesh", glsl::kMeshVertex, glsl::kMeshFragment, error) ||
+        !waterProgram_.build("water", glsl::kWaterVertex, glsl::kWaterFragment, error) ||
+        !upscaleProgram_.build("upscale", glsl::kUpscaleVertex, glsl::kUpscaleFragment, error) ||
         !skyProgram_.build("sky", glsl::kSkyVertex, glsl::kSkyFragment, error) ||
         !quadProgram_.build("quad", glsl::kQuadVertex, glsl::kQuadFragment, error) ||
         !guiProgram_.build("gui", glsl::kGuiVertex, glsl::kGuiFragment, error))
         return false;
+    meshUniforms_.find(meshProgram_);
+    waterUniforms_.find(waterProgram_);
 
     glGenBuffers(1, &instanceBuffer_);
     glGenVertexArrays(1, &emptyVao_);
@@ -171,6 +198,60 @@ void GlRenderer::drawEmpty(int width, int height) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+void GlRenderer::ensureScaledTarget(int width, int height) {
+    if (scaled_.framebuffer && scaled_.width == width && scaled_.height == height)
+        return;
+    releaseScaledTarget();
+    glGenFramebuffers(1, &scaled_.framebuffer);
+    glGenTextures(1, &scaled_.color);
+    glGenRenderbuffers(1, &scaled_.depth);
+    glBindTexture(GL_TEXTURE_2D, scaled_.color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindRenderbuffer(GL_RENDERBUFFER, scaled_.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, scaled_.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, scaled_.color, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, scaled_.depth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        Log::warning("the driver refuses the 3D target of " + std::to_string(width) + " x " + std::to_string(height) +
+                     " pixels; the 3D view draws at full size");
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    scaled_.width = width;
+    scaled_.height = height;
+}
+
+void GlRenderer::releaseScaledTarget() {
+    if (!scaled_.framebuffer)
+        return;
+    glDeleteFramebuffers(1, &scaled_.framebuffer);
+    glDeleteTextures(1, &scaled_.color);
+    glDeleteRenderbuffers(1, &scaled_.depth);
+    scaled_ = ScaledTarget{};
+}
+
+void GlRenderer::presentScaledTarget(int width, int height) {
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    upscaleProgram_.use();
+    upscaleProgram_.set("uTexture", 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, scaled_.color);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+    ++stats_.drawCalls;
+    stats_.triangles += 1;
+}
+
 void GlRenderer::drawScene(RenderService& render, float time, int width, int height) {
     stats_ = RenderStats{};
     glViewport(0, 0, width, height);
@@ -178,16 +259,29 @@ void GlRenderer::drawScene(RenderService& render, float time, int width, int hei
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    SceneLighting lighting = RenderQueue::lighting(render);
-    for (Camera* c : Camera::allCameras(render.engine().scene())) {
-        if (!c->gameObject().activeInHierarchy())
-            continue;
-        CameraView view = RenderQueue::build(*c, render, lighting);
+    RenderQueue::lighting(render, lighting_);
+    const size_t n = RenderQueue::buildAll(render, lighting_, views_);
+    bool inScaled = false;
+    for (size_t i = 0; i < n; ++i) {
+        const CameraView& view = views_[i];
+        if (view.scaled && !inScaled) {
+            const glm::ivec2 size = RenderQueue::scaledSize({width, height}, render.renderScale());
+            ensureScaledTarget(size.x, size.y);
+            glBindFramebuffer(GL_FRAMEBUFFER, scaled_.framebuffer);
+            glViewport(0, 0, size.x, size.y);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            inScaled = true;
+        } else if (!view.scaled && inScaled) {
+            presentScaledTarget(width, height);
+            inScaled = false;
+        }
         ++stats_.cameras;
         stats_.visibleRenderers += view.visible;
         stats_.culledRenderers += view.culled;
-        drawView(render, view, lighting, time);
+        drawView(render, view, lighting_, time);
     }
+    if (inScaled)
+        presentScaledTarget(width, height);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, width, height);
 }
@@ -223,20 +317,66 @@ void GlRenderer::drawSky(const CameraView& v, const SceneLighting& l) {
     stats_.triangles += 1;
 }
 
+void GlRenderer::setLitUniforms(const LitUniforms& u, const CameraView& v, const SceneLighting& l) {
+    const RenderEnvironment& env = l.environment;
+    glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, &v.viewProjection[0][0]);
+    glUniform3f(u.eye, v.eye.x, v.eye.y, v.eye.z);
+    glUniform4f(u.fog, float(int(env.fogMode)), env.fogStart, env.fogEnd, env.fogDensity);
+    const glm::vec3 fog = rgb(env.fogColor);
+    glUniform3f(u.fogColor, fog.x, fog.y, fog.z);
+    glUniform3f(u.sunDir, l.sunDirection.x, l.sunDirection.y, l.sunDirection.z);
+    glUniform3f(u.sunColor, l.sunColor.x, l.sunColor.y, l.sunColor.z);
+    const glm::vec3 sky = rgb(env.ambientSky) * env.ambientIntensity;
+    const glm::vec3 ground = rgb(env.ambientGround) * env.ambientIntensity;
+    glUniform3f(u.ambientSky, sky.x, sky.y, sky.z);
+    glUniform3f(u.ambientGround, ground.x, ground.y, ground.z);
+    glUniform1i(u.texture, 0);
+    const int n = int(std::min<size_t>(v.points.size(), RenderQueue::kMaxPointLights));
+    glUniform1i(u.pointCount, n);
+    glm::vec3 pos[RenderQueue::kMaxPointLights], color[RenderQueue::kMaxPointLights];
+    float range[RenderQueue::kMaxPointLights];
+    for (int i = 0; i < n; ++i) {
+        pos[i] = v.points[size_t(i)].position;
+        color[i] = v.points[size_t(i)].color;
+        range[i] = v.points[size_t(i)].range;
+    }
+    if (n > 0) {
+        glUniform3fv(u.pointPos, n, &pos[0].x);
+        glUniform3fv(u.pointColor, n, &color[0].x);
+        glUniform1fv(u.pointRange, n, range);
+    }
+}
+
+const GlRenderer::LitUniforms& GlRenderer::useLitProgram(const Material& m, const CameraView& v,
+                                                         const SceneLighting& l) {
+    const bool water = m.shading == Shading::Water;
+    GlProgram& p = water ? waterProgram_ : meshProgram_;
+    const LitUniforms& u = water ? waterUniforms_ : meshUniforms_;
+    if (boundLit_ != &p) {
+        p.use();
+        boundLit_ = &p;
+    }
+    bool& set = water ? waterViewSet_ : meshViewSet_;
+    if (!set) {
+        setLitUniforms(u, v, l);
+        set = true;
+    }
+    return u;
+}
+
 void GlRenderer::drawInstances(const Mesh& mesh, const Material& m, bool mirrored, RenderService& render,
-                               const MeshInstance* inst, size_t count, float time) {
+                               const MeshInstance* inst, size_t count, float time, const LitUniforms& u) {
     GpuMesh& g = gpuMesh(mesh);
-    GlProgram& p = meshProgram_;
-    p.set("uShading", int(m.shading));
-    p.set("uWater", m.shading == Shading::Water ? 1 : 0);
-    p.set("uWave", glm::vec4(m.waveHeight, m.waveLength, m.waveSpeed, time));
-    p.set("uCrestColor", rgb(m.crestColor));
-    p.set("uEmission", rgb(m.emission));
-    p.set("uSpecular", m.specular);
+    glUniform1i(u.shading, int(m.shading));
+    glUniform4f(u.wave, m.waveHeight, m.waveLength, m.waveSpeed, time);
+    const glm::vec3 crest = rgb(m.crestColor), emission = rgb(m.emission);
+    glUniform3f(u.crestColor, crest.x, crest.y, crest.z);
+    glUniform3f(u.emission, emission.x, emission.y, emission.z);
+    glUniform1f(u.specular, m.specular);
     GLuint tex = 0;
-    if (!m.texture.empty())
+    if (!m.texture.empty() && u.hasTexture >= 0)
         tex = texture(render, render.textures().get(m.texture).id);
-    p.set("uHasTexture", tex ? 1 : 0);
+    glUniform1i(u.hasTexture, tex ? 1 : 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, tex);
     if (m.doubleSided)
@@ -275,31 +415,19 @@ void GlRenderer::drawView(RenderService& render, const CameraView& v, const Scen
     case CameraClear::Nothing: break;
     }
 
-    // Solid meshes.
+    // Solid meshes, front to back (the queue's order).
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glFrontFace(GL_CCW);
     glCullFace(GL_BACK);
-    meshProgram_.use();
-    setWorldUniforms(meshProgram_, v, l);
-    const RenderEnvironment& env = l.environment;
-    meshProgram_.set("uSunDir", l.sunDirection);
-    meshProgram_.set("uSunColor", l.sunColor);
-    meshProgram_.set("uAmbientSky", rgb(env.ambientSky) * env.ambientIntensity);
-    meshProgram_.set("uAmbientGround", rgb(env.ambientGround) * env.ambientIntensity);
-    meshProgram_.set("uTexture", 0);
-    const int n = int(std::min<size_t>(v.points.size(), RenderQueue::kMaxPointLights));
-    meshProgram_.set("uPointCount", n);
-    for (int i = 0; i < n; ++i) {
-        const std::string k = std::to_string(i) + "]";
-        meshProgram_.set(("uPointPos[" + k).c_str(), v.points[size_t(i)].position);
-        meshProgram_.set(("uPointColor[" + k).c_str(), v.points[size_t(i)].color);
-        meshProgram_.set(("uPointRange[" + k).c_str(), v.points[size_t(i)].range);
+    boundLit_ = nullptr;
+    meshViewSet_ = waterViewSet_ = false;
+    for (const MeshBatch& b : v.opaque) {
+        const LitUniforms& u = useLitProgram(*b.material, v, l);
+        drawInstances(*b.mesh, *b.material, b.mirrored, render, v.instances.data() + b.first, b.count, time, u);
     }
-    for (const MeshBatch& b : v.opaque)
-        drawInstances(*b.mesh, *b.material, b.mirrored, render, b.instances.data(), b.instances.size(), time);
     if (v.clear == CameraClear::Skybox)
         drawSky(v, l);
 
@@ -317,11 +445,11 @@ void GlRenderer::drawView(RenderService& render, const CameraView& v, const Scen
     for (size_t i = 0; i < v.transparent.size(); ++i) {
         const TransparentDraw& d = v.transparent[i];
         if (d.mesh) {
-            if (bound != Bound::Mesh) {
-                meshProgram_.use();
-                bound = Bound::Mesh;
-            }
-            drawInstances(*d.mesh, *d.material, d.mirrored, render, &d.instance, 1, time);
+            if (bound != Bound::Mesh)
+                boundLit_ = nullptr; // the quad program took over
+            bound = Bound::Mesh;
+            const LitUniforms& u = useLitProgram(*d.material, v, l);
+            drawInstances(*d.mesh, *d.material, d.mirrored, render, &d.instance, 1, time, u);
             continue;
         }
         if (bound != Bound::Quad) {

@@ -17,9 +17,11 @@ class Mesh;
 class RenderService;
 
 /// The OpenGL 3.3 core backend: uploads meshes and textures on first use (textures again when their
-/// version changes), draws the cameras' views (sky, instanced solid meshes, blended meshes and quads with
-/// fog and lights) and then the GUI draw list, and reads the frame back for screenshots. Needs a current
-/// context for everything it does; the windowed driver owns it.
+/// version changes), draws the cameras' views (sky, instanced solid meshes front to back, the sea with its
+/// own per-vertex program, blended meshes and quads with fog and lights) and then the GUI draw list, and
+/// reads the frame back for screenshots. Below render scale 1 the 3D cameras draw into a smaller target
+/// that is then stretched over the window, before the HUD cameras and the GUI draw at full size. Needs a
+/// current context for everything it does; the windowed driver owns it.
 class GlRenderer {
 public:
     GlRenderer();
@@ -51,17 +53,47 @@ private:
         GLuint id = 0;
         unsigned version = 0;
     };
+    /// Uniform locations of the mesh and sea programs, looked up once when they are built (-1: the
+    /// program has no such uniform, and setting it does nothing).
+    struct LitUniforms {
+        GLint viewProj = -1, eye = -1, fog = -1, fogColor = -1;
+        GLint sunDir = -1, sunColor = -1, ambientSky = -1, ambientGround = -1;
+        GLint pointCount = -1, pointPos = -1, pointColor = -1, pointRange = -1;
+        GLint emission = -1, specular = -1, shading = -1, hasTexture = -1, texture = -1;
+        GLint wave = -1, crestColor = -1;
+        void find(GlProgram& p);
+    };
+    /// The smaller colour (a texture) and depth target of the 3D cameras.
+    struct ScaledTarget {
+        GLuint framebuffer = 0, color = 0, depth = 0;
+        int width = 0, height = 0;
+    };
 
     GpuMesh& gpuMesh(const Mesh& mesh);
     GLuint texture(RenderService& render, int id);
     void drawView(RenderService& render, const CameraView& view, const SceneLighting& lighting, float time);
     void drawSky(const CameraView& view, const SceneLighting& lighting);
     void setWorldUniforms(GlProgram& p, const CameraView& view, const SceneLighting& lighting);
+    void setLitUniforms(const LitUniforms& u, const CameraView& view, const SceneLighting& lighting);
+    /// Makes the mesh or the sea program current for `material` (setting its per-view uniforms the first
+    /// time in a view) and answers its locations.
+    const LitUniforms& useLitProgram(const struct Material& material, const CameraView& view,
+                                     const SceneLighting& lighting);
     void drawInstances(const Mesh& mesh, const struct Material& material, bool mirrored, RenderService& render,
-                       const MeshInstance* instances, size_t count, float time);
+                       const MeshInstance* instances, size_t count, float time, const LitUniforms& u);
     void ensureQuadIndices(size_t quads);
+    void ensureScaledTarget(int width, int height);
+    void releaseScaledTarget();
+    /// Stretches the smaller target over the window's framebuffer and makes that current again.
+    void presentScaledTarget(int width, int height);
 
-    GlProgram meshProgram_, skyProgram_, quadProgram_, guiProgram_;
+    GlProgram meshProgram_, waterProgram_, skyProgram_, quadProgram_, guiProgram_, upscaleProgram_;
+    LitUniforms meshUniforms_, waterUniforms_;
+    const GlProgram* boundLit_ = nullptr; // the lit program whose per-view uniforms are set for this view
+    bool meshViewSet_ = false, waterViewSet_ = false;
+    ScaledTarget scaled_;
+    SceneLighting lighting_;        // reused from frame to frame
+    std::vector<CameraView> views_; // reused from frame to frame
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
     std::vector<GpuTexture> textures_; // by texture id
     GLuint instanceBuffer_ = 0;

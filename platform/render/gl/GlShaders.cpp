@@ -6,13 +6,14 @@ namespace tw::glsl {
 #define TW_FOG_GLSL                                                                                          \
     "uniform vec4 uFog;\n"                                                                                   \
     "uniform vec3 uFogColor;\n"                                                                              \
-    "vec3 applyFog(vec3 c, float d) {\n"                                                                     \
+    "float fogFactor(float d) {\n"                                                                           \
     "    float f = 0.0;\n"                                                                                   \
     "    if (uFog.x == 1.0) f = clamp((d - uFog.y) / max(uFog.z - uFog.y, 0.001), 0.0, 1.0);\n"              \
     "    else if (uFog.x == 2.0) f = 1.0 - exp(-uFog.w * d);\n"                                              \
     "    else if (uFog.x == 3.0) { float e = uFog.w * d; f = 1.0 - exp(-e * e); }\n"                         \
-    "    return mix(c, uFogColor, f);\n"                                                                     \
-    "}\n"
+    "    return f;\n"                                                                                        \
+    "}\n"                                                                                                   \
+    "vec3 applyFog(vec3 c, float d) { return mix(c, uFogColor, fogFactor(d)); }\n"
 
 const char* const kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -24,26 +25,12 @@ layout(location = 5) in vec4 iModel2;
 layout(location = 6) in vec4 iModel3;
 layout(location = 7) in vec4 iColor;
 uniform mat4 uViewProj;
-uniform int uWater;
-uniform vec4 uWave; // height (m), wavelength (m), speed (m/s), time (s)
 out vec3 vWorld;
 out vec2 vUv;
 out vec4 vColor;
-out float vCrest;
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 w = model * vec4(aPosition, 1.0);
-    vCrest = 0.0;
-    if (uWater == 1) {
-        // Three travelling waves in world space, so neighbouring tiles line up.
-        float k = 6.2831853 / uWave.y;
-        float t = uWave.w * uWave.z * k;
-        float h = 0.55 * sin(dot(w.xz, vec2(0.94, 0.34)) * k + t)
-                + 0.30 * sin(dot(w.xz, vec2(-0.37, 0.93)) * k * 1.37 + t * 1.17)
-                + 0.15 * sin(dot(w.xz, vec2(0.76, -0.65)) * k * 2.31 + t * 1.53);
-        w.y += h * uWave.x;
-        vCrest = h;
-    }
     vWorld = w.xyz;
     vUv = vec2(aUv.x, 1.0 - aUv.y);
     vColor = iColor;
@@ -55,9 +42,8 @@ const char* const kMeshFragment = "#version 330 core\n" TW_FOG_GLSL R"(
 in vec3 vWorld;
 in vec2 vUv;
 in vec4 vColor;
-in float vCrest;
 uniform vec3 uEye;
-uniform int uShading; // 0 lit, 1 unlit, 2 water
+uniform int uShading; // 0 lit, 1 unlit (the sea has a program of its own)
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 uniform vec3 uAmbientSky;
@@ -70,7 +56,6 @@ uniform sampler2D uTexture;
 uniform int uHasTexture;
 uniform vec3 uEmission;
 uniform float uSpecular;
-uniform vec3 uCrestColor;
 out vec4 fragColor;
 void main() {
     vec4 albedo = vColor;
@@ -86,8 +71,6 @@ void main() {
         vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
         if (dot(n, V) < 0.0)
             n = -n;
-        if (uShading == 2)
-            albedo.rgb = mix(albedo.rgb, uCrestColor, clamp(vCrest * 0.5 + 0.2, 0.0, 1.0) * 0.45);
         vec3 L = -uSunDir;
         vec3 light = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) + uSunColor * max(dot(n, L), 0.0);
         for (int i = 0; i < uPointCount; ++i) {
@@ -104,6 +87,102 @@ void main() {
     }
     color += uEmission;
     fragColor = vec4(applyFog(color, dist), albedo.a);
+}
+)";
+
+// The sea: waves, lighting and fog worked out per vertex, so the pixel shader that covers most of the
+// screen only blends a colour. The normal is the waves' own (their height's gradient).
+const char* const kWaterVertex = "#version 330 core\n" TW_FOG_GLSL R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+layout(location = 7) in vec4 iColor;
+uniform mat4 uViewProj;
+uniform vec4 uWave; // height (m), wavelength (m), speed (m/s), time (s)
+uniform vec3 uEye;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform int uPointCount;
+uniform vec3 uPointPos[8];
+uniform vec3 uPointColor[8];
+uniform float uPointRange[8];
+uniform vec3 uEmission;
+uniform float uSpecular;
+uniform vec3 uCrestColor;
+out vec3 vLit;
+out float vFog;
+out float vAlpha;
+void main() {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec4 w = model * vec4(aPosition, 1.0);
+    // Three travelling waves in world space, so neighbouring tiles line up.
+    float k = 6.2831853 / uWave.y;
+    float t = uWave.w * uWave.z * k;
+    const vec2 d1 = vec2(0.94, 0.34), d2 = vec2(-0.37, 0.93), d3 = vec2(0.76, -0.65);
+    float p1 = dot(w.xz, d1) * k + t;
+    float p2 = dot(w.xz, d2) * k * 1.37 + t * 1.17;
+    float p3 = dot(w.xz, d3) * k * 2.31 + t * 1.53;
+    float h = 0.55 * sin(p1) + 0.30 * sin(p2) + 0.15 * sin(p3);
+    vec2 slope = uWave.x * k * (0.55 * cos(p1) * d1 + 0.30 * 1.37 * cos(p2) * d2 + 0.15 * 2.31 * cos(p3) * d3);
+    w.y += h * uWave.x;
+    vec3 n = normalize(vec3(-slope.x, 1.0, -slope.y));
+    vec3 toEye = uEye - w.xyz;
+    float dist = length(toEye);
+    vec3 V = toEye / max(dist, 0.0001);
+    if (dot(n, V) < 0.0)
+        n = -n;
+    vec3 albedo = mix(iColor.rgb, uCrestColor, clamp(h * 0.5 + 0.2, 0.0, 1.0) * 0.45);
+    vec3 L = -uSunDir;
+    vec3 light = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) + uSunColor * max(dot(n, L), 0.0);
+    for (int i = 0; i < uPointCount; ++i) {
+        vec3 d = uPointPos[i] - w.xyz;
+        float len = length(d);
+        float att = clamp(1.0 - len / uPointRange[i], 0.0, 1.0);
+        light += uPointColor[i] * (att * att) * max(dot(n, d / max(len, 0.0001)), 0.0);
+    }
+    vec3 color = albedo * light;
+    if (uSpecular > 0.0)
+        color += uSunColor * uSpecular * pow(max(dot(n, normalize(L + V)), 0.0), 40.0);
+    vLit = color + uEmission;
+    vFog = fogFactor(dist);
+    vAlpha = iColor.a;
+    gl_Position = uViewProj * w;
+}
+)";
+
+const char* const kWaterFragment = R"(#version 330 core
+in vec3 vLit;
+in float vFog;
+in float vAlpha;
+uniform vec3 uFogColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(mix(vLit, uFogColor, vFog), vAlpha);
+}
+)";
+
+// The 3D cameras' smaller picture stretched over the window: one triangle covering it, sampled with
+// bilinear filtering (drawing it, rather than a framebuffer blit, keeps software rasterisers from waiting
+// for the 3D pass to finish before the HUD can be queued).
+const char* const kUpscaleVertex = R"(#version 330 core
+out vec2 vUv;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUv = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kUpscaleFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(texture(uTexture, vUv).rgb, 1.0);
 }
 )";
 

@@ -7,6 +7,10 @@ namespace tw::glsl {
 // look) and meshes need no per-face vertices.
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
+extern const char* const kWaterVertex;
+extern const char* const kWaterFragment;
+extern const char* const kUpscaleVertex;
+extern const char* const kUpscaleFragment;
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 extern const char* const kQuadVertex;

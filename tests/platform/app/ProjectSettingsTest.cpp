@@ -35,6 +35,10 @@ TEST_F(ProjectSettingsTest, BadEntriesNameTheFileAndPointer) {
         {R"({"layers": {"9": "Water"}})", "/layers/9", "the engine's layer 4"},
         {R"({"layers": ["HUD"]})", "/layers", "expected an object"},
         {R"({"layer": {}})", "/layer", "unknown key"},
+        {R"({"ignoreLayerCollisions": {"a": "b"}})", "/ignoreLayerCollisions", "expected an array"},
+        {R"({"ignoreLayerCollisions": [["Water"]]})", "/ignoreLayerCollisions/0", "expected two layer names"},
+        {R"({"layers": {"9": "Mine"}, "ignoreLayerCollisions": [["Water", "Mine"], ["Mine", "Rock"]]})",
+         "/ignoreLayerCollisions/1/1", "no layer is named \"Rock\""},
     };
     for (const Case& c : cases) {
         std::string path = write(c.text);

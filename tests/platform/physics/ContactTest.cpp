@@ -121,6 +121,85 @@ TEST_F(ContactTest, KinematicBodyPassingThroughATrigger) {
     EXPECT_NEAR(mover->transform().position().x, 5.0f, 1e-3f) << "kinematic bodies go where they are put";
 }
 
+// The project's layer matrix (content/project.json, applied by the fixture) keeps what the game relies
+// on: bullets strike islands, the sea, hulls and hit boxes; a soldier's controller stands on its island
+// and meets other soldiers. It drops what it lists: hit boxes never meet the soldiers' controllers, in
+// contacts or in the controller's sweeps. A change at run time takes effect at once.
+TEST_F(ContactTest, LayerMatrixKeepsTheGameContactsAndDropsTheListedOnes) {
+    const Layers& layers = engine().layers();
+    const int bullet = layers.index("Ignore Raycast"), island = layers.index("Island"), water = layers.index("Water");
+    const int enemy = layers.index("Enemy"), mover = layers.index("SoldierMover");
+    ASSERT_GE(mover, 0) << "content/project.json names the soldiers' controller layer";
+    struct Case {
+        const char* what;
+        int fallingLayer;
+        bool kinematicMover; // a kinematic body slid through the target instead of a ball dropped on it
+        int targetLayer;
+        bool targetTrigger;
+        const char* expected; // the mover's first journal line, or "" for none
+    };
+    const Case cases[] = {
+        {"bullet on an island", bullet, false, island, false, "enter:Target"},
+        {"bullet on the sea", bullet, false, water, false, "enter:Target"},
+        {"bullet on a hull", bullet, false, enemy, false, "enter:Target"},
+        {"bullet through a hit box", bullet, false, enemy, true, "triggerEnter:Target"},
+        {"soldier's body through a hit box", mover, true, enemy, true, ""},
+        {"soldier's body through another soldier's body", mover, true, mover, true, "triggerEnter:Target"},
+    };
+    for (const Case& c : cases) {
+        ContactRecorder::journal().clear();
+        BoxCollider* target = box("Target", {0, 0, 0}, {2, 1, 2});
+        target->gameObject().setLayer(c.targetLayer);
+        target->isTrigger = c.targetTrigger;
+        SphereCollider* ball = sphere("Mover", c.kinematicMover ? glm::vec3(-4, 0, 0) : glm::vec3(0, 2, 0), 0.3f);
+        ball->gameObject().setLayer(c.fallingLayer);
+        Rigidbody* rb = body(ball);
+        rb->isKinematic = c.kinematicMover;
+        recorder(ball, "mover");
+        for (int i = 0; i < 60; ++i) {
+            if (c.kinematicMover)
+                ball->transform().translate({0.1f, 0, 0}, Space::World);
+            step();
+        }
+        std::vector<std::string> lines = linesOf("mover");
+        EXPECT_EQ(lines.empty() ? std::string() : lines.front(), c.expected) << c.what;
+        scene().destroyImmediate(&target->gameObject());
+        scene().destroyImmediate(&ball->gameObject());
+    }
+
+    // The controller's sweeps: an island wall stops it, a hit box on the Enemy layer (made solid here to
+    // show the sweep skips the layer, not the trigger) does not.
+    for (int wallLayer : {island, enemy}) {
+        BoxCollider* wall = box("Wall", {2, 1, 0}, {0.5f, 2, 4});
+        wall->gameObject().setLayer(wallLayer);
+        floor()->gameObject().setLayer(island);
+        GameObject* walker = object("Walker", {0, 1.1f, 0});
+        walker->setLayer(mover);
+        auto* cc = walker->addComponent<CharacterController>();
+        for (int i = 0; i < 40; ++i) {
+            cc->move({0.1f, 0, 0});
+            step();
+        }
+        if (wallLayer == island)
+            EXPECT_LT(walker->transform().position().x, 1.8f) << "the island wall blocks the soldier";
+        else
+            EXPECT_GT(walker->transform().position().x, 3.5f) << "the Enemy layer does not block the soldier";
+        scene().destroyImmediate(walker);
+        scene().destroyImmediate(&wall->gameObject());
+        scene().destroyImmediate(scene().find("Floor"));
+    }
+
+    // Listed at run time: bullets now fall through islands.
+    Physics::ignoreLayerCollision(bullet, island);
+    EXPECT_TRUE(Physics::getIgnoreLayerCollision(island, bullet));
+    floor()->gameObject().setLayer(island);
+    SphereCollider* ball = sphere("Ball", {0, 1, 0}, 0.3f);
+    ball->gameObject().setLayer(bullet);
+    body(ball);
+    stepSeconds(1.0);
+    EXPECT_LT(ball->transform().position().y, -1.0f);
+}
+
 TEST_F(ContactTest, IgnoredPairsPassThrough) {
     BoxCollider* ground = floor();
     recorder(ground, "floor");

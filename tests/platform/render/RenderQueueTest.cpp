@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "RenderTestSupport.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsSetup.h"
 #include "platform/render/Light.h"
 #include "platform/render/mesh/MeshRenderer.h"
 #include "platform/render/RenderQueue.h"
@@ -70,7 +73,7 @@ TEST_F(RenderQueueTest, SolidPropsOfOneMeshAndMaterialShareAnInstancedBatch) {
     size_t boxes = 0, mirrored = 0;
     for (const MeshBatch& b : v.opaque)
         if (b.mesh->name == "box" && b.material->name == "default")
-            (b.mirrored ? mirrored : boxes) = b.instances.size();
+            (b.mirrored ? mirrored : boxes) = b.count;
     EXPECT_EQ(boxes, 3u);
     EXPECT_EQ(mirrored, 1u);
     EXPECT_EQ(v.triangles, 4 * 12 + render().meshes().find("sphere")->triangleCount() + 12);
@@ -114,6 +117,67 @@ TEST_F(RenderQueueTest, CamerasComeInDepthOrderWithTheirViewportsAndFieldOfView)
     EXPECT_EQ(view().visible, 2);
     camera->fieldOfView = 20;
     EXPECT_EQ(view().visible, 1);
+}
+
+TEST_F(RenderQueueTest, SolidBatchesGoFrontToBackWithTheSeaLast) {
+    box("far", {0, 0, 200});
+    box("sea", {0, -5, 1}, "plane", "water")->transform().setLocalScale({400, 1, 400});
+    box("near", {0, 0, 8}, "sphere");
+    box("middle", {1, 0, 60}, "box", "unlit");
+    box("nearBox", {-1, 0, 30}); // joins the far box's batch and brings it forward
+    CameraView v = view();
+    std::vector<std::string> order;
+    for (const MeshBatch& b : v.opaque)
+        order.push_back(b.material->name + "/" + b.mesh->name + "/" + std::to_string(b.count));
+    EXPECT_EQ(order, (std::vector<std::string>{"default/sphere/1", "default/box/2", "unlit/box/1", "water/plane/1"}));
+    // Within the batch the nearer box comes first.
+    const MeshBatch& boxes = v.opaque[1];
+    EXPECT_FLOAT_EQ(v.instances[boxes.first].model[3].z, 30.0f);
+    EXPECT_FLOAT_EQ(v.instances[boxes.first + 1].model[3].z, 200.0f);
+}
+
+// The 3D cameras draw into a smaller target below render scale 1; the HUD camera keeps the full screen,
+// so a tap at a HUD control's screen point still finds that control's collider.
+TEST_F(RenderQueueTest, RenderScaleShrinksThe3DViewsAndKeepsHudHitTestingExact) {
+    installPhysics(engine());
+    GameObject* hudObject = scene().createObject("HUDCamera");
+    hudObject->transform().setPosition({0, 1000, 0});
+    auto* hud = hudObject->addComponent<Camera>();
+    hud->orthographic = true;
+    hud->orthographicSize = 5;
+    hud->depth = 1;
+    hud->clearFlags = CameraClear::Depth;
+    hud->cullingMask = 1 << 8;
+    camera->cullingMask = ~(1 << 8);
+    GameObject* overHud = scene().createObject("LateCamera"); // a 3D camera drawn over the HUD stays full size
+    overHud->addComponent<Camera>()->depth = 2;
+    const glm::vec3 buttons[] = {{-6.5f, 1003.5f, 5}, {6.0f, 996.0f, 5}, {0.3f, 1000.2f, 5}};
+    for (const glm::vec3& at : buttons) {
+        GameObject* b = scene().createObject("Button");
+        b->setLayer(8);
+        b->transform().setPosition(at);
+        b->addComponent<BoxCollider>()->size = {0.6f, 0.6f, 0.2f};
+    }
+    for (float stored : {1.0f, 0.5f, 0.7f}) {
+        engine().prefs().setFloat(RenderService::kRenderScaleKey, stored);
+        render().sceneLoaded();
+        ASSERT_FLOAT_EQ(render().renderScale(), stored);
+        std::vector<CameraView> views = RenderQueue::buildAll(render());
+        ASSERT_EQ(views.size(), 3u);
+        EXPECT_EQ(views[0].scaled, stored < 1.0f) << stored;
+        const glm::ivec2 small = RenderQueue::scaledSize({800, 600}, stored);
+        EXPECT_EQ(views[0].viewport, glm::ivec4(0, 0, small.x, small.y)) << stored;
+        EXPECT_FALSE(views[1].scaled);
+        EXPECT_EQ(views[1].viewport, glm::ivec4(0, 0, 800, 600)) << stored;
+        EXPECT_FALSE(views[2].scaled);
+        for (const glm::vec3& at : buttons) {
+            const glm::vec3 screen = hud->worldToScreenPoint(at);
+            auto hit = Physics::raycast(hud->screenPointToRay(glm::vec2(screen)), 100.0f, 1 << 8);
+            ASSERT_TRUE(hit.has_value()) << stored << " at " << screen.x << ", " << screen.y;
+            EXPECT_NEAR(hit->point.x, at.x, 0.31f);
+            EXPECT_NEAR(hit->point.y, at.y, 0.31f);
+        }
+    }
 }
 
 TEST_F(RenderQueueTest, NearestPointLightsLightTheView) {

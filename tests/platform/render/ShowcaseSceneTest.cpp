@@ -36,7 +36,7 @@ TEST_F(ShowcaseSceneTest, LoadsHeadlessAndKeepsToTheFrameBudget) {
         draws += v.opaque.size() + v.transparent.size();
         quads += v.quads.size() / 4;
         for (const MeshBatch& b : v.opaque)
-            instances += b.instances.size();
+            instances += b.count;
     }
     EXPECT_LE(triangles, 35000);
     EXPECT_LE(draws, 300u);
