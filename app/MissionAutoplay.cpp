@@ -10,6 +10,7 @@
 #include "core/Constants.h"
 #include "core/GameController.h"
 #include "enemies/BoatEnemyAIscript.h"
+#include "enemies/DamageManagerHeli.h"
 #include "enemies/NavmeshAgentScript.h"
 #include "platform/app/AutomationTarget.h"
 #include "platform/core/Log.h"
@@ -35,6 +36,10 @@ constexpr double kGiveUpFiringSeconds = 7.0; // on target this long without a hi
 constexpr double kGiveUpTrackingSeconds = 20.0;
 constexpr double kRestSeconds = 12.0;
 constexpr float kMaxSwayDegrees = 0.3f; // larger differences between drag and turn are not sway
+constexpr float kBulletReach = 215.0f;   // metres the machine gun's bullets fly in their 3 s, less a margin
+constexpr float kHeliStillSpeed = 2.0f;  // metres per second: a helicopter slower than this hangs still
+constexpr float kHeliHalfHeight = 1.2f;  // a little less than half its hull's height
+constexpr float kMaxGunPitch = 33.0f;    // degrees up the gun turns, a little less than its limit
 
 float degrees(float radians) {
     return radians * 57.29578f;
@@ -56,6 +61,12 @@ glm::vec2 yawPitch(const glm::vec3& forward) {
 GameController* controller(Scene& scene) {
     GameObject* o = scene.find("GameController");
     return o ? o->getComponent<GameController>() : nullptr;
+}
+
+// The centre of a helicopter's hull box (the collider its bullets strike), or its own position.
+glm::vec3 hullCentre(GameObject& heli) {
+    Transform* hull = heli.transform().find("Hull");
+    return hull ? hull->position() : heli.transform().position();
 }
 
 glm::vec3 partCentre(GameObject& part) {
@@ -248,6 +259,12 @@ void MissionAutoplay::chooseTarget() {
     for (GameObject* g : gunmen) {
         if (!usable(*g))
             continue;
+        // A machine-gun hit on an island gunman alarms them all, and their fire would wear the boat down
+        // while the helicopters take their hundred hits: the islands wait until the sky is clear, and so
+        // do boat gunmen out of their reach (a shot past one may strike an island gunman behind him).
+        if (helisUp_ && (g->getComponent<NavmeshAgentScript>() || !boat ||
+                         glm::distance(g->transform().position(), boat->transform().position()) >= kSoldierRange))
+            continue;
         GameObject* part = aimPart(*g);
         if (!part || !visible(*g, *part))
             continue;
@@ -300,6 +317,11 @@ void MissionAutoplay::fight() {
         return;
     }
 
+    if (!sniper_ && fightHeli())
+        return;
+    if (helisUp_ && target_.root.get() && target_.root.get()->getComponent<NavmeshAgentScript>())
+        target_ = Target{};
+
     GameObject* gunman = target_.root.get();
     GameObject* part = target_.point.get();
     if (gunman && (!part || !usable(*gunman) || !visible(*gunman, *part))) {
@@ -318,6 +340,18 @@ void MissionAutoplay::fight() {
     }
     if (!gunman || !part) {
         input_.fire(std::nullopt);
+        // Nobody to shoot: wait with the sight on the nearest helicopter, so it is on it when it stops.
+        if (GameObject* heli = waitingFor_.get()) {
+            glm::vec3 centre = hullCentre(*heli);
+            if (Camera* camera = sight()) {
+                glm::vec3 eye = camera->transform().position();
+                glm::vec2 dir = yawPitch(centre - eye);
+                if (dir.y > kMaxGunPitch)
+                    centre.y = eye.y + std::tan(glm::radians(kMaxGunPitch)) * glm::length(glm::vec2(centre.x - eye.x, centre.z - eye.z));
+                aimAt(centre);
+                return;
+            }
+        }
         input_.drag(glm::vec2(0.0f));
         return;
     }
@@ -365,6 +399,75 @@ void MissionAutoplay::fight() {
             input_.fire(std::nullopt);
         }
     }
+}
+
+GameObject* MissionAutoplay::chooseHeli() {
+    Camera* camera = sight();
+    if (!camera)
+        return nullptr;
+    const glm::vec3 eye = camera->transform().position();
+    const float dt = engine_->time().deltaTime();
+    std::map<const GameObject*, glm::vec3> seen;
+    GameObject* best = nullptr;
+    float bestDistance = kBulletReach;
+    float nearest = 1e9f;
+    helisUp_ = false;
+    waitingFor_ = ObjectRef{};
+    for (GameObject* h : engine_->scene().findWithTag("EnemyHeli")) {
+        DamageManagerHeli* damage = h->getComponent<DamageManagerHeli>();
+        if (!damage || damage->HP <= 0)
+            continue;
+        const glm::vec3 centre = hullCentre(*h);
+        seen[h] = centre;
+        helisUp_ = true;
+        if (glm::distance(eye, centre) < nearest) {
+            nearest = glm::distance(eye, centre);
+            waitingFor_.reset(h);
+        }
+        auto before = heliSeenAt_.find(h);
+        if (before == heliSeenAt_.end() || dt <= 0.0f || glm::distance(centre, before->second) / dt > kHeliStillSpeed)
+            continue;
+        const float distance = glm::distance(eye, centre);
+        if (distance >= bestDistance || yawPitch(centre - eye).y > kMaxGunPitch)
+            continue;
+        std::optional<RaycastHit> hit = Physics::raycast(eye, centre - eye, distance + 5.0f, Physics::kAllLayers);
+        if (!hit || &hit->gameObject().transform().root() != &h->transform())
+            continue;
+        best = h;
+        bestDistance = distance;
+    }
+    if (dt > 0.0f)
+        heliSeenAt_ = std::move(seen);
+    return best;
+}
+
+bool MissionAutoplay::fightHeli() {
+    GameObject* heli = chooseHeli();
+    if (!heli) {
+        heli_ = ObjectRef{};
+        return false;
+    }
+    if (heli_.get() != heli) {
+        heli_.reset(heli);
+        steadyFrames_ = 0;
+    }
+    Camera* camera = sight();
+    const glm::vec3 centre = hullCentre(*heli);
+    const float distance = glm::distance(camera->transform().position(), centre);
+    const float off = aimAt(centre);
+    const float tolerance = 0.6f * degrees(std::atan(kHeliHalfHeight / std::max(distance, 1.0f)));
+    steadyFrames_ = off < tolerance ? steadyFrames_ + 1 : 0;
+    std::optional<glm::vec2> firePoint;
+    if (steadyFrames_ >= 2 && objectShown("FireButton")) {
+        if (GameObject* button = findAutomationTarget(engine_->scene(), "FireButton")) {
+            std::string problem;
+            firePoint = targetScreenPoint(*button, problem);
+        }
+    }
+    input_.fire(firePoint);
+    // A gunman chosen before the helicopter came is chosen afresh afterwards.
+    target_ = Target{};
+    return true;
 }
 
 void MissionAutoplay::report() {

@@ -18,7 +18,9 @@ namespace tw {
 /// turns the view onto him by dragging on the left of the screen, zooms the scope in for the shot (and
 /// out again for long turns), and rests a finger on the fire control while the sight holds on him. With
 /// the rifle it takes head shots, which raise no alarm; the machine gun fires at the body until he falls.
-/// Gunmen on the boats that come within their firing range go first.
+/// Gunmen on the boats that come within their firing range go first. With the machine gun, a helicopter
+/// that hangs still within the bullets' reach goes before any gunman: the sight rests on its hull and the
+/// finger stays on the fire control until it falls.
 ///
 /// It watches the game as a player watches the screen: where the gunmen stand and whether they are down
 /// or frozen by a head shot on its way, the counters, the health, the sight's direction and how far a
@@ -41,6 +43,9 @@ private:
     };
 
     void fight();
+    /// Aims and fires at a reachable hovering helicopter; false when there is none to fight this frame.
+    bool fightHeli();
+    GameObject* chooseHeli();
     void chooseTarget();
     bool usable(GameObject& gunman) const;
     bool visible(GameObject& gunman, GameObject& part) const;
@@ -70,6 +75,12 @@ private:
     double targetSince_ = 0.0;
     double firingSince_ = -1.0;
     int steadyFrames_ = 0;
+    ObjectRef heli_;                  // the helicopter being fought
+    ObjectRef waitingFor_;            // the nearest helicopter in the air, watched while none is in reach
+    bool helisUp_ = false;            // a helicopter is still in the air
+    glm::vec3 heliLast_{0.0f};        // where its hull was seen in the previous frame
+    bool heliSeen_ = false;
+    std::map<const GameObject*, glm::vec3> heliSeenAt_; // every helicopter's hull centre last frame
     std::map<const GameObject*, double> resting_; // gunmen left alone until then (missed or unreachable)
     long long lastZoomTap_ = -1000;
 

@@ -1,6 +1,7 @@
 #include "controls/ControlsRegistration.h"
 
 #include "controls/AimButtonScript.h"
+#include "controls/Button.h"
 #include "controls/DialogButton.h"
 #include "controls/DownButtonControl.h"
 #include "controls/EnableCONTROLS.h"
@@ -13,6 +14,7 @@
 #include "controls/MouseLooking.h"
 #include "controls/MultiresolutionObject.h"
 #include "controls/PinchZoomScript.h"
+#include "controls/Rotation.h"
 #include "controls/Scroller.h"
 #include "controls/SmoothRotationScript.h"
 #include "controls/SmoothRotationScript2.h"
@@ -31,6 +33,8 @@ void registerControls(tw::TypeRegistry& registry) {
     FireButtonRotationScript1::registerType(registry);
     FireButtonRotationScript2::registerType(registry);
     EnableCONTROLS::registerType(registry);
+    Rotation::registerType(registry);
+    Button::registerType(registry);
     JoyStickcontrolll::registerType(registry);
     JoyStick::registerType(registry);
     JoyStickCharacter::registerType(registry);

@@ -2,8 +2,12 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "enemies/HeliAIScriptPoliceChase.h"
 #include "platform/core/Log.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/sprites/SpriteRenderer.h"
 #include "platform/scene/Engine.h"
@@ -38,8 +42,7 @@ void DamageManagerHeli::Dead() {
         fire->setActive(true);
     if (tw::SpriteRenderer* marker = gameObject().getComponentInChildren<tw::SpriteRenderer>())
         marker->gameObject().setActive(false);
-    // The flight behaviour is reached by its registered name, so this works with or without it.
-    if (auto* flight = dynamic_cast<tw::Behaviour*>(gameObject().getComponent("HeliAIScriptPoliceChase")))
+    if (HeliAIScriptPoliceChase* flight = gameObject().getComponent<HeliAIScriptPoliceChase>())
         flight->setEnabled(false);
     if (tw::CharacterController* controller = gameObject().getComponent<tw::CharacterController>())
         controller->setEnabled(false);
@@ -53,12 +56,47 @@ void DamageManagerHeli::Dead() {
     scene.destroy(blast, kExplosionSeconds);
 }
 
+void DamageManagerHeli::placeEffect() {
+    if (tw::GameObject* effectTemplate = Effect.get()) {
+        tw::Scene& scene = engine().scene();
+        tw::GameObject* blast = scene.instantiate(*effectTemplate, transform().position(), glm::quat(1, 0, 0, 0));
+        scene.destroy(blast, kExplosionSeconds);
+    }
+}
+
+void DamageManagerHeli::onCollisionEnter(const tw::Collision& collision) {
+    if (!collision.collider || gameObject().destroyPending())
+        return;
+    const tw::GameObject& other = collision.collider->gameObject();
+    if (other.compareTag("water")) {
+        if (sinking_)
+            return;
+        sinking_ = true;
+        placeEffect();
+        startRoutine(SinkHeli());
+    } else if (other.compareTag("island")) {
+        placeEffect();
+        engine().scene().destroy(&gameObject());
+    }
+}
+
+tw::Routine DamageManagerHeli::SinkHeli() {
+    co_await tw::wait(kSinkDelaySeconds);
+    if (tw::BoxCollider* box = gameObject().getComponentInChildren<tw::BoxCollider>())
+        box->setEnabled(false);
+    if (tw::Rigidbody* body = gameObject().getComponent<tw::Rigidbody>())
+        body->mass = kSinkingMass;
+    engine().scene().destroy(&gameObject(), kSinkRemoveSeconds);
+}
+
 void DamageManagerHeli::registerType(tw::TypeRegistry& registry) {
     using D = DamageManagerHeli;
     registry.add<D>("DamageManagerHeli")
+        .field("HitSound", &D::HitSound)
         .field("Effect", &D::Effect)
         .field("HP", &D::HP)
         .field("OnFireParticle", &D::OnFireParticle)
         .message("ApplyDamage", &D::ApplyDamage)
-        .message("Dead", &D::Dead);
+        .message("Dead", &D::Dead)
+        .routine("SinkHeli", &D::SinkHeli);
 }

@@ -2,6 +2,7 @@
 
 #include "core/Timer.h"
 #include "enemies/BoatEnemyAIscript.h"
+#include "enemies/ChaseHeliSpawner.h"
 #include "enemies/CollisionScript.h"
 #include "enemies/DamageManagerHeli.h"
 #include "enemies/DroneBlast.h"
@@ -11,6 +12,8 @@
 #include "enemies/EnemyMissileTrajectory.h"
 #include "enemies/EnmeyFiringScript.h"
 #include "enemies/Gorrila.h"
+#include "enemies/HeliAIScriptPoliceChase.h"
+#include "enemies/HeliBulletHandler.h"
 #include "enemies/HeliFiringScript.h"
 #include "enemies/HeliMissileBulletHandler.h"
 #include "enemies/HeliMissileLaunchScript.h"
@@ -80,6 +83,9 @@ void registerEnemies(tw::TypeRegistry& registry) {
         .field("Target", &EnemyBackgroundSound::Target)
         .field("Player", &EnemyBackgroundSound::Player)
         .field("Enemies", &EnemyBackgroundSound::Enemies);
+    HeliAIScriptPoliceChase::registerType(registry);
+    HeliBulletHandler::registerType(registry);
+    ChaseHeliSpawner::registerType(registry);
     HeliFiringScript::registerType(registry);
     HeliMissileLaunchScript::registerType(registry);
     HeliMissileBulletHandler::registerType(registry);

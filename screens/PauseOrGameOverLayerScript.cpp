@@ -10,7 +10,6 @@
 #include "screens/LayerMessages.h"
 
 void PauseOrGameOverLayerScript::start() {
-    engine().time().setTimeScale(1.0f);
     if (Constants::isGameOver)
         tw::Log::debug("Game Over : Levelfail");
 }

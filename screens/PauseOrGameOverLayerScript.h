@@ -5,9 +5,10 @@
 //   "RetryButton":  the current scene loads again (from a pause, the time scale is restored first);
 //   "HomeButton":   the message "GoToMainMenu".
 // `pause` tells a layer opened by a pause from a game-over layer; once set it stays until resume, retry
-// or home. When the layer first appears it sets the time scale back to 1: from then on the flags of
-// Constants (isGamePaused, isGameOver, isGameSlow) keep the enemies and the countdown still. A layer shown
-// in the frame the game halts starts in the next frame, so its reset comes after the halt.
+// or home. Showing the layer leaves the game halted as the level flow left it (time scale 0, volume 0),
+// at the first pause or game over of a mission as at any later one: the layer's objects are inactive
+// until first shown, so a creation step that set the time scale would run at the first showing, after
+// the halt, and let the mission run on behind the layer.
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
@@ -27,6 +28,7 @@ public:
     tw::ObjectRef ZoomButton;
     bool pause = false; // the layer was opened by a pause
 
+    /// The game-over debug line; nothing of the time scale.
     void start() override;
     void update() override;
 

@@ -1,6 +1,7 @@
 #include "vehicles/RegisterVehicles.h"
 
 #include "platform/scene/TypeRegistry.h"
+#include "vehicles/Boat.h"
 #include "vehicles/CustomPath.h"
 #include "vehicles/FanRotationScript.h"
 #include "vehicles/FlightScript.h"
@@ -11,8 +12,10 @@
 #include "vehicles/RadarMovement.h"
 #include "vehicles/RadarRotationScript.h"
 #include "vehicles/RadarRotationScript1.h"
+#include "vehicles/RayCastBoat.h"
 #include "vehicles/RouteRing.h"
 #include "vehicles/TestPlaneFollowScript.h"
+#include "vehicles/VehicleControl.h"
 #include "vehicles/inifinteWater.h"
 #include "vehicles/submarinemovement.h"
 
@@ -21,6 +24,9 @@ void registerVehicles(tw::TypeRegistry& registry) {
     registry.add<CustomPath>("CustomPath")
         .field("pathObject", &CustomPath::pathObject)
         .field("paths", &CustomPath::paths);
+    VehicleControl::registerType(registry);
+    RayCastBoat::registerType(registry);
+    Boat::registerType(registry);
     submarinemovement::registerType(registry);
     inifinteWater::registerType(registry);
     FanRotationScript::registerType(registry);

@@ -203,6 +203,18 @@ Json AutomationAccess::read(const AutomationPath& path) const {
     }
     case Kind::ObjectExists:
         return findAutomationTarget(e.scene(), path.target, true) != nullptr;
+    case Kind::ObjectPosition:
+    case Kind::ObjectRotation:
+    case Kind::ObjectLocalPosition: {
+        GameObject* o = findAutomationTarget(e.scene(), path.target, true);
+        if (!o)
+            throw ValueError("no object \"" + path.target + "\"");
+        const Transform& t = o->transform();
+        glm::vec3 v = path.kind == Kind::ObjectPosition   ? t.position()
+                      : path.kind == Kind::ObjectRotation ? t.eulerAngles()
+                                                          : t.localPosition();
+        return Json::array({v.x, v.y, v.z});
+    }
     case Kind::Global:
     case Kind::Field:
         if (isGlobal(e, path))
@@ -249,6 +261,10 @@ void AutomationAccess::write(const AutomationPath& path, const Json& value) cons
     }
     case Kind::ObjectExists:
         throw ValueError("\"object ... exists\" cannot be set");
+    case Kind::ObjectPosition:
+    case Kind::ObjectRotation:
+    case Kind::ObjectLocalPosition:
+        throw ValueError("\"object ... " + path.field + "\" cannot be set");
     case Kind::Global:
     case Kind::Field:
         if (isGlobal(e, path)) {

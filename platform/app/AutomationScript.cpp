@@ -145,6 +145,10 @@ public:
             c.path = path();
             if (c.path.kind == AutomationPath::Kind::ObjectExists)
                 fail("\"object ... exists\" can be read but not set");
+            if (c.path.kind == AutomationPath::Kind::ObjectPosition ||
+                c.path.kind == AutomationPath::Kind::ObjectRotation ||
+                c.path.kind == AutomationPath::Kind::ObjectLocalPosition)
+                fail("\"object ... " + c.path.field + "\" can be read but not set");
             c.value = value();
             checkSetValue(c);
             return c; // value() took the rest of the line
@@ -270,14 +274,22 @@ private:
             p.kind = AutomationPath::Kind::Prefs;
             p.field = word("a settings KEY after prefs");
         } else if (first.text == "object") {
-            p.target = word("TARGET and active or exists after object");
-            const std::string& what = word("active or exists after object TARGET");
+            p.target = word("TARGET and active, exists, position, rotation or localPosition after object");
+            const std::string& what = word("active, exists, position, rotation or localPosition after object TARGET");
             if (what == "active")
                 p.kind = AutomationPath::Kind::ObjectActive;
             else if (what == "exists")
                 p.kind = AutomationPath::Kind::ObjectExists;
+            else if (what == "position")
+                p.kind = AutomationPath::Kind::ObjectPosition;
+            else if (what == "rotation")
+                p.kind = AutomationPath::Kind::ObjectRotation;
+            else if (what == "localPosition")
+                p.kind = AutomationPath::Kind::ObjectLocalPosition;
             else
-                fail("expected active or exists after object " + p.target + ", got \"" + what + "\"");
+                fail("expected active, exists, position, rotation or localPosition after object " + p.target +
+                     ", got \"" + what + "\"");
+            p.field = what;
         } else {
             fieldPath(first.text, p);
         }

@@ -16,7 +16,19 @@ namespace tw {
 ///   TARGET:TYPE.FIELD[.SUB...]            a field of the first such component on TARGET
 /// SUB steps into the field's JSON form: an array index or a record field name.
 struct AutomationPath {
-    enum class Kind { Scene, TimeScale, Volume, Prefs, ObjectActive, ObjectExists, Global, Field };
+    enum class Kind {
+        Scene,
+        TimeScale,
+        Volume,
+        Prefs,
+        ObjectActive,
+        ObjectExists,
+        Global,
+        Field,
+        ObjectPosition,      // world position, read only
+        ObjectRotation,      // world rotation as Euler degrees, read only
+        ObjectLocalPosition, // position in the parent's frame, read only
+    };
     Kind kind = Kind::Scene;
     std::string target;           // TARGET of object and TARGET:TYPE.FIELD paths; empty: first in the scene
     std::string owner;            // the global set or the component type

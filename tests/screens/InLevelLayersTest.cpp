@@ -99,9 +99,10 @@ TEST_F(InLevelLayersTest, PauseFreezesTheCountdownAndResumeGoesOn) {
     EXPECT_TRUE(shown("GamePausedLayer"));
     EXPECT_FALSE(shown("HUD/ReverseButton"));
     EXPECT_FALSE(shown("HUD/PauseButton"));
-    // The layer's first appearance sets the time scale back to 1; the flags keep the game still.
+    // The layer's first appearance leaves the game halted, as every later one does.
     step();
-    EXPECT_EQ(timeScale(), 1.0f);
+    EXPECT_EQ(timeScale(), 0.0f);
+    EXPECT_EQ(engine().masterVolume(), 0.0f);
     EXPECT_TRUE(Constants::isGameSlow);
     EXPECT_TRUE(layer("GamePausedLayer").pause);
 
@@ -115,8 +116,17 @@ TEST_F(InLevelLayersTest, PauseFreezesTheCountdownAndResumeGoesOn) {
          {"HUD/PauseButton", "HUD/HelpButton", "HUD/Slider", "HUD/ReverseButton", "HUD/FireButton", "HUD/SniperScope"})
         EXPECT_TRUE(shown(s)) << s;
 
+    EXPECT_EQ(timeScale(), 1.0f);
+    EXPECT_EQ(engine().masterVolume(), 1.0f);
+
     Constants::isMachineGun = false; // resumed while not aiming: the fire control stays hidden
     tapPath("HUD/PauseButton");
+    step();
+    EXPECT_EQ(timeScale(), 0.0f) << "a later pause halts the same way";
+    EXPECT_EQ(engine().masterVolume(), 0.0f);
+    const float countdown = Constants::TimeForWave;
+    stepSeconds(1.0);
+    EXPECT_FLOAT_EQ(Constants::TimeForWave, countdown);
     tapPath("GamePausedLayer/ResumeButton");
     EXPECT_FALSE(shown("HUD/FireButton"));
 }
@@ -169,7 +179,8 @@ TEST_F(InLevelLayersTest, GameOverRetryReloadsWithoutThePauseSteps) {
     ASSERT_TRUE(shown("GameOverLayer"));
     EXPECT_EQ(log.count("Game Over : Levelfail"), 1);
     EXPECT_FALSE(layer("GameOverLayer").pause);
-    EXPECT_EQ(timeScale(), 1.0f) << "the layer's start runs after the halt";
+    EXPECT_EQ(timeScale(), 0.0f) << "the layer's first appearance keeps the halt";
+    EXPECT_EQ(engine().masterVolume(), 0.0f);
     tapPath("GameOverLayer/RetryButton");
     EXPECT_EQ(log.count("Pause : Restart"), 0);
     EXPECT_EQ(log.count("GameOver : Restart"), 1);

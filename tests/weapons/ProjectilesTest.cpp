@@ -348,6 +348,28 @@ TEST_F(MoverBulletTest, AHelicopterGoesDownOnceWhenItsHitPointsRunOut) {
     EXPECT_TRUE(bare.gameObject().getComponent<tw::CharacterController>()->enabled());
 }
 
+TEST_F(MoverBulletTest, TheChaseHelicopterFallsToItsHundredthHitAndIsReportedOnce) {
+    // The game's helicopter, hovering (it has no target), struck on its hull by the machine gun's bullet.
+    tw::GameObject& h = spawn("ChaseHeli", kSky + glm::vec3(0, 0, 60));
+    DamageManagerHeli& d = *h.getComponent<DamageManagerHeli>();
+    step();
+    bullet();
+    stepGameSeconds(2.5);
+    EXPECT_EQ(d.HP, 99) << "one bullet, one hit";
+    for (int i = 0; i < 98; ++i)
+        d.ApplyDamage();
+    EXPECT_EQ(count("heli"), 0);
+    bullet();
+    stepGameSeconds(1.0);
+    EXPECT_EQ(count("heli"), 1) << "the hundredth hit";
+    EXPECT_TRUE(h.transform().find("OnFire")->gameObject().activeSelf());
+    for (int i = 0; i < 5; ++i) {
+        bullet(h.transform().position() - glm::vec3(0, 0, 20));
+        stepGameSeconds(0.1);
+    }
+    EXPECT_EQ(count("heli"), 1) << "hits on a falling helicopter report nothing more";
+}
+
 TEST_F(ProjectilesTest, TheBurstingProjectileEndsInAnEnemysTriggerVolumeOnly) {
     for (const char* tag : {"Untagged", "Enemy"}) {
         SCOPED_TRACE(tag);

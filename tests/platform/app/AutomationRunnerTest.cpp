@@ -214,6 +214,22 @@ TEST_F(AutomationRunnerTest, ObjectActiveAndExists) {
     EXPECT_FALSE(button->activeInHierarchy());
 }
 
+TEST_F(AutomationRunnerTest, ObjectPositionRotationAndLocalPositionReadInWorldAndParentSpace) {
+    GameObject* panel = scene().find("HUD");
+    panel->transform().setPosition({10, 0, 0});
+    panel->transform().setRotation(glm::quat(glm::radians(glm::vec3(0, 90, 0))));
+    button->transform().setLocalPosition({0, 1, 2});
+    Result r = run("expect object HUD/Button localPosition == [0, 1, 2]\n"
+                   "expect object HUD/Button position == [12, 1, 0]\n"
+                   "expect object HUD/Button rotation == [0, 90, 0]\n"
+                   "expect object Hidden position == [10, 0, 0]\n"
+                   "print object HUD position\n"
+                   "expect object Nowhere position == [0, 0, 0]\n");
+    ASSERT_EQ(r.failures.size(), 1u) << "a missing object is a failure";
+    EXPECT_NE(r.failures[0].find("no object \"Nowhere\""), std::string::npos) << r.failures[0];
+    EXPECT_EQ(r.printed, std::vector<std::string>{"t.tws:5: object HUD position = [10, 0, 0]"});
+}
+
 TEST_F(AutomationRunnerTest, FailuresNameTheLinePathExpectedAndActualAndTheRunGoesOn) {
     Result r = run("frames 2\n"
                    "expect TouchCounter.threshold == 1\n"

@@ -1,0 +1,133 @@
+// The patrol-boat mission frame, as played: the anchored boat with gunmen only (mission 1, the frame the
+// missions had before helicopters flew and the boat drove) beside two chase helicopters and the boat
+// driving circles at full throttle (mission 6), in the same run.
+//   Headless (ms per frame: engine frame, render queues, GUI pass, no GL):
+//     build-rel/bench/bench_patrol --benchmark_filter=Headless
+//   Windowed at 1280 x 720 (fps), under Mesa's software renderer:
+//     xvfb-run -a -s "-screen 0 1280x720x24" env LIBGL_ALWAYS_SOFTWARE=1 build-rel/bench/bench_patrol
+// The mission is started from its objective layer by a press on the start button, as a player would.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/GameHooks.h"
+#include "app/Registration.h"
+#include "core/Constants.h"
+#include "platform/app/AutomationTarget.h"
+#include "platform/app/ProjectSettings.h"
+#include "platform/app/SdlDriver.h"
+#include "platform/render/RenderQueue.h"
+#include "platform/render/RenderService.h"
+#include "platform/render/gui/UISlider.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+
+namespace tw {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+std::string content(const std::string& rel) { return std::string(TIDEWATCH_SOURCE_DIR) + "/content/" + rel; }
+
+struct Mission {
+    std::unique_ptr<Engine> engine;
+    GameHooks hooks;
+};
+
+// The engine as the executable makes it, mission `n` selected and its scene loaded.
+Mission load(int n, bool headless) {
+    Mission m;
+    m.engine = std::make_unique<Engine>();
+    Engine& e = *m.engine;
+    e.setContentDir(content(""));
+    e.setPrefs(Prefs(std::string("/tmp/tidewatch-bench-prefs.json")));
+    e.screen().width = 1280;
+    e.screen().height = 720;
+    ProjectSettings::load(content("project.json")).apply(e);
+    registerGame(e, m.hooks, headless);
+    e.scenes().loadBuildList(content("scenes/build.json"));
+    m.hooks.selectMission(e, n);
+    e.scenes().loadSceneNow("GamePlayPoliceBoat");
+    return m;
+}
+
+// Presses the start button, and for the driving case opens the throttle and holds the wheel over.
+template <class Frame> void start(Engine& e, bool drive, Frame frame) {
+    for (int i = 0; i < 5; ++i)
+        frame();
+    GameObject* button = findAutomationTarget(e.scene(), "StartMissionButton");
+    std::string problem;
+    if (std::optional<glm::vec2> p = button ? targetScreenPoint(*button, problem) : std::nullopt) {
+        e.input().mouseButtonEvent(0, true, *p);
+        frame();
+        e.input().mouseButtonEvent(0, false, *p);
+        frame();
+    }
+    if (drive) {
+        if (GameObject* s = e.scene().find("HUD/Slider"))
+            s->getComponent<UISlider>()->setValue(1.0f);
+        e.input().keyEvent("d", true); // circles, clear of the islands
+    }
+    for (int i = 0; i < 240; ++i) // helicopters in the air, boat under way
+        frame();
+}
+
+void Headless(benchmark::State& state, int mission, bool drive) {
+    Mission m = load(mission, true);
+    Engine& e = *m.engine;
+    RenderService& render = RenderService::of(e);
+    long long triangles = 0;
+    auto frame = [&] {
+        e.frame(kFrame);
+        std::vector<CameraView> views = RenderQueue::buildAll(render);
+        e.gui();
+        triangles = 0;
+        for (const CameraView& v : views)
+            triangles += v.triangles;
+        benchmark::DoNotOptimize(views.data());
+    };
+    start(e, drive, frame);
+    for (auto _ : state)
+        frame();
+    state.counters["triangles"] = double(triangles);
+    state.counters["helis"] = double(e.scene().findWithTag("EnemyHeli").size());
+}
+
+void Windowed(benchmark::State& state, int mission, bool drive) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) {
+        state.SkipWithError("no display: run under xvfb-run");
+        return;
+    }
+    Mission m = load(mission, false);
+    Engine& e = *m.engine;
+    SdlDriver driver(false);
+    RunOptions options;
+    std::string error;
+    if (!driver.open(e, options, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    auto frame = [&] {
+        driver.pumpEvents(e);
+        driver.frame(e, kFrame);
+    };
+    start(e, drive, frame);
+    for (auto _ : state)
+        frame();
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["draw_calls"] = double(driver.stats().drawCalls);
+    state.counters["triangles"] = double(driver.stats().triangles);
+    driver.close(e);
+}
+
+BENCHMARK_CAPTURE(Headless, AnchoredBoat, 1, false)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK_CAPTURE(Headless, TwoHelisDriving, 6, true)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK_CAPTURE(Windowed, AnchoredBoat, 1, false)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+BENCHMARK_CAPTURE(Windowed, TwoHelisDriving, 6, true)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+
+} // namespace
+} // namespace tw
