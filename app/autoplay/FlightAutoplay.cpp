@@ -131,7 +131,7 @@ void FlightAutoplay::steer(FlightScript& flight) {
 }
 
 void FlightAutoplay::report(const GameController& gc) {
-    const int used = secondsUsed_ >= 0 ? secondsUsed_ : gc.operationSecondsUsed();
+    const int used = secondsUsed_ >= 0 ? secondsUsed_ : gc.secondsUsed();
     const std::string counters =
         plan_.counterName + " " + std::to_string(gc.NoofGoalsReached) + "/" + std::to_string(gc.TargetNoOfGoals);
     std::cout << operationResultLine(plan_.scene, won_, used, counters, int(std::lround(Constants::playerHealth)))
@@ -151,7 +151,7 @@ bool FlightAutoplay::beforeFrame() {
     }
     const bool ended = Constants::IsLevelCompleted || Constants::isGameOver;
     if (ended && secondsUsed_ < 0)
-        secondsUsed_ = gc->operationSecondsUsed();
+        secondsUsed_ = gc->secondsUsed();
     if (ended && (shown("LevelAccomplishedLayer") || shown("AppReviewLayer") || shown("GameOverLayer"))) {
         won_ = Constants::IsLevelCompleted && !Constants::isGameOver;
         report(*gc);
