@@ -6,6 +6,8 @@
 #include "platform/render/RenderService.h"
 #include "platform/render/RenderStatsOverlay.h"
 #include "platform/render/gui/RichText.h"
+#include "platform/render/gui/ScreenAnchor.h"
+#include "platform/scene/Camera.h"
 #include "platform/render/sprites/SpriteRenderer.h"
 #include "platform/render/text/TextMesh.h"
 #include "platform/render/gui/UIImage.h"
@@ -89,6 +91,13 @@ void registerRender(TypeRegistry& registry) {
         .field("handleSize", &UISlider::handleSize)
         .field("onValueChanged", &UISlider::onValueChanged)
         .message("SetValue", &UISlider::setValue);
+
+    registry.add<ScreenAnchor>("ScreenAnchor")
+        .field("anchor", &ScreenAnchor::anchor)
+        .field("camera", &ScreenAnchor::camera)
+        .field("referenceAspect", &ScreenAnchor::referenceAspect)
+        .field("shrinkToFit", &ScreenAnchor::shrinkToFit)
+        .field("coverScreen", &ScreenAnchor::coverScreen);
 
     auto image = registry.add<UIImage>("UIImage");
     elementFields(image);
