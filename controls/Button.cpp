@@ -10,8 +10,16 @@
 #include "platform/scene/TypeRegistry.h"
 #include "platform/tween/Tween.h"
 
+namespace {
+// The horizontal stretch makeMultiresObject gives on the screen as it is now.
+float stretchNow(tw::Engine& e) {
+    return ((640.0f / 960.0f) * float(e.screen().width)) / float(e.screen().height);
+}
+} // namespace
+
 void Button::start() {
     Utils::makeMultiresObject(transform());
+    stretch_ = stretchNow(engine());
     px = transform().localScale().x;
     py = transform().localScale().y;
     render.reset(gameObject().getComponent<tw::SpriteRenderer>());
@@ -44,7 +52,23 @@ void Button::scaleTo(float x, float y) {
         .axes(true, true, false);
 }
 
+void Button::followScreenShape() {
+    const float now = stretchNow(engine());
+    if (now == stretch_ || stretch_ <= 0.0f)
+        return;
+    // The stretch is made once at creation; a window resized afterwards changes it by the ratio, so the
+    // button keeps its place relative to the screen's width as if it had been created at the new size.
+    const float ratio = now / stretch_;
+    stretch_ = now;
+    glm::vec3 p = transform().localPosition();
+    glm::vec3 s = transform().localScale();
+    transform().setLocalPosition({p.x * ratio, p.y, p.z});
+    transform().setLocalScale({s.x * ratio, s.y, s.z});
+    px *= ratio;
+}
+
 void Button::update() {
+    followScreenShape();
     if (!isActive)
         return;
     const tw::Input& in = engine().input();

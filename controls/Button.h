@@ -4,7 +4,7 @@
 // point, shows `texture2` while pressed (when `hasTexture`), springs a little larger while held over it,
 // and raises TouchDown_Click_Event when the pointer is released over it, wherever the press began.
 // The screen point is taken through the HUD camera (the camera tagged "HUDCamera"), or the main camera in
-// a scene without one.
+// a scene without one. Its horizontal stretch for the screen's shape follows a window resized later.
 #include "platform/render/gui/UIEvent.h"
 #include "platform/render/gui/Rect.h"
 #include "platform/scene/Component.h"
@@ -41,9 +41,11 @@ public:
 private:
     void show(const tw::SpriteRef& sprite);
     void scaleTo(float x, float y);
+    void followScreenShape();
 
     bool isTouchDown = false;
     tw::Ref<tw::SpriteRenderer> render;
     bool isActive = true;
     float px = 1.0f, py = 1.0f;
+    float stretch_ = 0.0f; // the horizontal stretch applied for the screen's current shape
 };

@@ -38,10 +38,10 @@ int MissionSummary::starsFor(float healthFraction, float timeLeftFraction) {
 }
 
 std::string MissionSummary::detailsFor(const GameController& gc, int secondsUsed, float healthFraction) {
-    std::string counts = "SOLDIERS " + madeOfNeeded(gc.NoofEnemySoldiersDestroyed, gc.TargetNoOfEnemySoldiersDestroy);
-    // Head shots read "made of needed" only where the mission asks for them; elsewhere they are a tally.
+    std::string counts = "KILLS " + madeOfNeeded(gc.NoofEnemySoldiersDestroyed, gc.TargetNoOfEnemySoldiersDestroy);
+    // Head shots spell out made and needed only where the mission asks for them; elsewhere they are a tally.
     if (gc.TargetNoOfHeadShots > 0)
-        counts += "   HEAD SHOTS " + std::to_string(gc.NoofEnemySoldiersDestroyedByHeadShot) + " OF " +
+        counts += "   HEAD SHOTS " + std::to_string(gc.NoofEnemySoldiersDestroyedByHeadShot) + " MADE / " +
                   std::to_string(gc.TargetNoOfHeadShots) + " NEEDED";
     else
         counts += "   HEAD SHOTS " + std::to_string(gc.NoofEnemySoldiersDestroyedByHeadShot);

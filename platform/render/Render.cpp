@@ -1,17 +1,19 @@
 #include "platform/render/Render.h"
 
 #include "platform/render/Light.h"
-#include "platform/render/mesh/MeshRenderer.h"
-#include "platform/render/particles/ParticleSystemRenderer.h"
 #include "platform/render/RenderService.h"
 #include "platform/render/RenderStatsOverlay.h"
 #include "platform/render/gui/RichText.h"
 #include "platform/render/gui/SaveFailureNote.h"
-#include "platform/render/sprites/SpriteRenderer.h"
-#include "platform/render/text/TextMesh.h"
+#include "platform/render/gui/ScreenAnchor.h"
 #include "platform/render/gui/UIImage.h"
 #include "platform/render/gui/UISlider.h"
+#include "platform/render/mesh/MeshRenderer.h"
+#include "platform/render/particles/ParticleSystemRenderer.h"
+#include "platform/render/sprites/SpriteRenderer.h"
+#include "platform/render/text/TextMesh.h"
 #include "platform/scene/AssetCatalog.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/TypeRegistry.h"
 
@@ -90,6 +92,13 @@ void registerRender(TypeRegistry& registry) {
         .field("handleSize", &UISlider::handleSize)
         .field("onValueChanged", &UISlider::onValueChanged)
         .message("SetValue", &UISlider::setValue);
+
+    registry.add<ScreenAnchor>("ScreenAnchor")
+        .field("anchor", &ScreenAnchor::anchor)
+        .field("camera", &ScreenAnchor::camera)
+        .field("referenceAspect", &ScreenAnchor::referenceAspect)
+        .field("shrinkToFit", &ScreenAnchor::shrinkToFit)
+        .field("coverScreen", &ScreenAnchor::coverScreen);
 
     auto image = registry.add<UIImage>("UIImage");
     elementFields(image);

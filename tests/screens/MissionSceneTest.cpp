@@ -18,6 +18,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "screens/ChangeMissionScript.h"
+#include "screens/MissionSummary.h"
 #include "support/HudFixture.h"
 #include "vehicles/RegisterVehicles.h"
 #include "weapons/RegisterWeapons.h"
@@ -136,6 +137,12 @@ TEST_F(MissionSceneTest, EveryMissionHasItsObjectiveAndTappedControlsAreNamedAft
         EXPECT_NE(all.find("MISSION " + std::to_string(i + 1)), std::string::npos) << all;
         ASSERT_NE(controller->Objectives[i].get(), nullptr);
     }
+    // Each mission ends on a line of its own.
+    GameObject* complete = controller->LevelAccomplishedLayer.get();
+    ASSERT_NE(complete, nullptr);
+    auto* summary = complete->getComponent<MissionSummary>();
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(std::set<std::string>(summary->CompletionLines.begin(), summary->CompletionLines.end()).size(), 10u);
     const std::set<std::string> tapped{"StartMissionButton", "PauseButton",  "HelpButton",  "FireButton",
                                        "SniperZoomButton",   "ResumeButton", "RetryButton", "HomeButton",
                                        "ContinueGame",       "ReviewButton", "FeedBack",    "CloseButton",

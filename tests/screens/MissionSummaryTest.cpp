@@ -71,14 +71,14 @@ protected:
 TEST_F(MissionSummaryTest, TellsTheMissionsOwnLineAndWhatWasMadeOfWhatWasNeeded) {
     winMission(3, 415.0f, 400.0f); // mission 3: 540 s, 8 soldiers, 3 head shots
     EXPECT_EQ(text(summary_->Title), "QUIET WORK");
-    EXPECT_EQ(text(summary_->Details), "SOLDIERS 8/8   HEAD SHOTS 3 OF 3 NEEDED\nTIME USED 2:05   HEALTH 80%");
+    EXPECT_EQ(text(summary_->Details), "KILLS 8/8   HEAD SHOTS 3 MADE / 3 NEEDED\nTIME USED 2:05   HEALTH 80%");
 }
 
 TEST_F(MissionSummaryTest, AMissionWithoutALineKeepsTheLayersTitle) {
     HudText::write(summary_->Title, "MISSION COMPLETE");
     winMission(4, 500.0f, 500.0f); // mission 4 has a helicopter
     EXPECT_EQ(text(summary_->Title), "MISSION COMPLETE");
-    EXPECT_EQ(text(summary_->Details), "SOLDIERS 5/5   HEAD SHOTS 0   HELICOPTERS 1/1\nTIME USED 0:40   HEALTH 100%");
+    EXPECT_EQ(text(summary_->Details), "KILLS 5/5   HEAD SHOTS 0   HELICOPTERS 1/1\nTIME USED 0:40   HEALTH 100%");
 }
 
 TEST_F(MissionSummaryTest, StarsForHealthAndTimeLeft) {

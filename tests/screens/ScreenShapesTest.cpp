@@ -1,0 +1,199 @@
+// Every shape of screen a phone, a tablet or a window may have: the tap target of every control a player
+// or a script taps by name lies inside the window, in every layer of the menus and the mission, also after
+// the window changes size under a running scene.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "core/Constants.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/gui/ScreenAnchor.h"
+#include "platform/render/gui/UIElement.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "screens/ChangeMissionScript.h"
+#include "support/MenuFixture.h"
+
+namespace tw::test {
+namespace {
+
+struct Shape {
+    const char* name;
+    int width, height;
+};
+constexpr Shape kShapes[] = {{"4:3", 1024, 768}, {"16:10", 1280, 800}, {"16:9", 1280, 720}, {"21:9", 1680, 720}};
+
+// The names a player or a script taps (README, "Stable object names").
+const std::set<std::string> kTapped{
+    "PlayButton",    "MoreApps",       "Exitbutton",     "ExitYesButton",      "ExitNoButton",
+    "FreeCoinsButton", "PrivacyButton", "PrivacyPolicyButton", "TermsYesButton", "TermsNoButton",
+    "LeftButton",    "RightButton",    "BackToMainMenu", "StartMission",       "OkButton",
+    "StartMissionButton", "AimButton", "SniperZoomButton", "FireButton",       "PauseButton",
+    "HelpButton",    "ReverseButton",  "ResumeButton",   "RetryButton",        "HomeButton",
+    "ContinueGame",  "ReviewButton",   "FeedBack",       "CloseButton"};
+
+class ScreenShapesTest : public MenuFixture {
+protected:
+    void resize(int w, int h) {
+        engine().screen().width = w;
+        engine().screen().height = h;
+    }
+    void openAt(const std::string& scene, const Shape& s, int mission = 1) {
+        resize(s.width, s.height);
+        Constants::LevelCount = mission;
+        engine().prefs().setInt(Constants::PLAYER_PREF_CURRENT_LEVEL_WEAPON,
+                                ChangeMissionScript::kWeapon[size_t(mission - 1)]);
+        open(scene);
+    }
+    static Camera* viewOf(Scene& scene, const GameObject& o) {
+        std::vector<Camera*> cams = Camera::allCameras(scene);
+        for (auto it = cams.rbegin(); it != cams.rend(); ++it)
+            if ((*it)->seesLayer(o.layer()))
+                return *it;
+        return nullptr;
+    }
+    // Every tapped control now showing: its collider's box, seen through its camera, inside the window.
+    void expectTapTargetsInside(const std::string& where, std::set<std::string>* seen = nullptr) {
+        const float w = float(engine().screen().width), h = float(engine().screen().height);
+        for (const auto& holder : scene().objects()) {
+            GameObject& o = *holder;
+            if (!kTapped.count(o.name()) || !o.activeInHierarchy())
+                continue;
+            Collider* c = o.getComponent<Collider>();
+            Camera* cam = viewOf(scene(), o);
+            if (!c || !c->enabled() || !cam)
+                continue;
+            const ShapeDesc d = c->shapeDesc();
+            const glm::mat4& m = o.transform().localToWorldMatrix();
+            for (int i = 0; i < 8; ++i) {
+                const glm::vec3 corner = d.center + 0.5f * d.size * glm::vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, 0);
+                const glm::vec3 p = cam->worldToScreenPoint(glm::vec3(m * glm::vec4(corner, 1.0f)));
+                EXPECT_TRUE(p.x >= -0.5f && p.x <= w + 0.5f && p.y >= -0.5f && p.y <= h + 0.5f)
+                    << where << ": " << o.name() << " reaches " << p.x << "," << p.y << " of " << w << "x" << h;
+            }
+            if (seen)
+                seen->insert(o.name());
+        }
+        for (const auto& holder : scene().objects())
+            if (holder->activeInHierarchy())
+                for (UIElement* e : holder->getComponents<UIElement>()) {
+                    const Rect r = e->screenRect();
+                    EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= w + 0.5f && r.y + r.height <= h + 0.5f)
+                        << where << ": " << holder->name() << " " << r.x << "," << r.y << " " << r.width << "x"
+                        << r.height;
+                }
+    }
+    // Shows each of the named objects in turn (a dialog, a layer), checking what it brings up.
+    void expectEveryLayer(const std::string& where, const std::vector<std::string>& layers,
+                          std::set<std::string>& seen) {
+        expectTapTargetsInside(where, &seen);
+        for (const std::string& path : layers) {
+            const size_t slash = path.find('/');
+            const std::string root = path.substr(0, slash);
+            GameObject* layer = nullptr;
+            for (const auto& holder : scene().objects())
+                if (!holder->transform().parent() && holder->name() == root) {
+                    Transform* t = slash == std::string::npos ? &holder->transform()
+                                                              : holder->transform().find(path.substr(slash + 1));
+                    layer = t ? &t->gameObject() : nullptr;
+                    break;
+                }
+            ASSERT_NE(layer, nullptr) << path;
+            const bool was = layer->activeSelf();
+            layer->setActive(true);
+            expectTapTargetsInside(where + " " + path, &seen);
+            layer->setActive(was);
+        }
+    }
+};
+
+// A path below any root object ("HUD/GameOverLayer") or a root itself found by its own name.
+const std::vector<std::string> kMenuLayers{"ExitBackGround", "ConsentManager/TermsPanel"};
+const std::vector<std::string> kSelectionLayers{"PreviousLevelUnlockScreen"};
+const std::vector<std::string> kMissionLayers{"HUD/GamePausedLayer", "HUD/GameOverLayer",
+                                              "HUD/LevelAccomplishedLayer", "HUD/AppReviewLayer"};
+
+TEST_F(ScreenShapesTest, EveryTappedControlLiesInsideTheWindowOnEveryShape) {
+    for (const Shape& s : kShapes) {
+        std::set<std::string> seen;
+        openAt("MainMenu", s);
+        expectEveryLayer(std::string("MainMenu ") + s.name, kMenuLayers, seen);
+        openAt("LevelSelectionNew", s);
+        expectEveryLayer(std::string("LevelSelectionNew ") + s.name, kSelectionLayers, seen);
+        openAt("GamePlayPoliceBoat", s, 1);
+        expectTapTargetsInside(std::string("mission 1 objective ") + s.name, &seen);
+        tap("StartMissionButton");
+        tap("AimButton"); // the aimed view brings up the scope and the fire control
+        expectEveryLayer(std::string("mission 1 ") + s.name, kMissionLayers, seen);
+        openAt("GamePlayPoliceBoat", s, 2);
+        tap("StartMissionButton"); // the driving and firing controls show once the mission runs
+        expectEveryLayer(std::string("mission 2 ") + s.name, {}, seen);
+        std::string missing;
+        for (const std::string& n : kTapped)
+            if (!seen.count(n))
+                missing += " " + n;
+        EXPECT_EQ(missing, "") << s.name << ": never on screen";
+    }
+}
+
+TEST_F(ScreenShapesTest, ALiveResizeKeepsEveryControlInside) {
+    for (const char* sceneName : {"MainMenu", "LevelSelectionNew", "GamePlayPoliceBoat"}) {
+        openAt(sceneName, kShapes[2]);
+        if (std::string(sceneName) == "GamePlayPoliceBoat") {
+            tap("StartMissionButton");
+            tap("AimButton");
+        }
+        std::set<std::string> seen;
+        for (const Shape& s : {kShapes[0], kShapes[3], kShapes[1], kShapes[2]}) {
+            resize(s.width, s.height);
+            step();
+            expectEveryLayer(std::string(sceneName) + " resized to " + s.name,
+                             std::string(sceneName) == "MainMenu" ? kMenuLayers
+                             : std::string(sceneName) == "LevelSelectionNew" ? kSelectionLayers
+                                                                            : kMissionLayers,
+                             seen);
+        }
+    }
+}
+
+TEST_F(ScreenShapesTest, AnAnchoredObjectKeepsItsCornerAndABackgroundCoversTheScreen) {
+    resize(1280, 720);
+    build(R"({"objects": [
+      {"name": "Cam", "layer": "HUD", "transform": {"position": [0, 0, -10]},
+       "components": [{"type": "Camera", "orthographic": true, "orthographicSize": 5}]},
+      {"name": "Corner", "layer": "HUD", "transform": {"position": [7.89, 4.0, 0], "scale": [2, 2, 1]},
+       "components": [{"type": "ScreenAnchor", "anchor": "UpperRight"}]},
+      {"name": "Back", "layer": "HUD", "transform": {"position": [0, 0, 5]},
+       "components": [{"type": "ScreenAnchor", "anchor": "MiddleCenter", "coverScreen": true}]}
+    ]})");
+    Transform& corner = scene().find("Corner")->transform();
+    Transform& back = scene().find("Back")->transform();
+    struct Case {
+        int w, h;
+        glm::vec3 position, scale, backScale;
+    };
+    // 16:9 as authored; 4:3 pulls in from the right edge (6.667) and shrinks by 0.75; 21:9 keeps the
+    // distance and the size while the background grows by 1.3125; back to 16:9 restores everything.
+    for (const Case& c : {Case{1280, 720, {7.889f, 4.0f, 0}, {2, 2, 1}, {1, 1, 1}},
+                          Case{1024, 768, {5.917f, 4.25f, 0}, {1.5f, 1.5f, 1}, {1, 1, 1}},
+                          Case{1680, 720, {10.667f, 4.0f, 0}, {2, 2, 1}, {1.3125f, 1.3125f, 1}},
+                          Case{1280, 720, {7.889f, 4.0f, 0}, {2, 2, 1}, {1, 1, 1}}}) {
+        resize(c.w, c.h);
+        step();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(corner.localPosition()[i], c.position[i], 2e-3f) << c.w << "x" << c.h << " axis " << i;
+            EXPECT_NEAR(corner.localScale()[i], c.scale[i], 1e-4f) << c.w << "x" << c.h << " axis " << i;
+            EXPECT_NEAR(back.localScale()[i], c.backScale[i], 1e-4f) << c.w << "x" << c.h << " axis " << i;
+        }
+    }
+}
+
+} // namespace
+} // namespace tw::test
