@@ -124,6 +124,7 @@ ParsedOptions parseOptions(int argc, char** argv) {
         ->type_name("N")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--record", o.record, "Write every input event of the run to FILE as an automation script")
+        ->type_name("FILE");
     app.add_option("--stats", o.run.stats, "Write per-frame times and their summary to FILE at exit")
         ->type_name("FILE");
 

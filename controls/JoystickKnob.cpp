@@ -13,6 +13,7 @@
 
 void JoystickKnob::start() {
     oldPosition = transform().position();
+    restLocal_ = transform().localPosition();
     tw::GameObject* camObj = cameraObject.get();
     _camera.reset(camObj ? camObj->getComponent<tw::Camera>() : nullptr);
     if (!_camera && !warned_) {
@@ -74,7 +75,11 @@ void JoystickKnob::drag(glm::vec2 screen) {
     afterDrag();
 }
 
-void JoystickKnob::release() { transform().setPosition(oldPosition); }
+// Back to the rest in the parent's frame: exact however far from the origin the HUD hangs.
+void JoystickKnob::release() {
+    transform().setLocalPosition(restLocal_);
+    oldPosition = transform().position();
+}
 
 void JoystickKnob::onDisable() {
     if (grabbed() || keyDriven_)

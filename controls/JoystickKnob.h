@@ -41,6 +41,7 @@ protected:
     virtual void afterDrag() {}
 
     glm::vec3 oldPosition{0.0f}; // rest position, world
+    glm::vec3 restLocal_{0.0f};  // the same rest in the parent's frame
     glm::vec3 v3Offset{0.0f};    // knob position minus the grab point on the drag plane
     glm::vec3 planePoint{0.0f};  // the drag plane: through this point ...
     glm::vec3 planeNormal{0.0f, 0.0f, 1.0f}; // ... facing the camera (its forward)

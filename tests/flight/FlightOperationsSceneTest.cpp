@@ -133,6 +133,7 @@ TEST_F(FlightOperationsSceneTest, TheStormFlashLightsTheDroneAndTheSeaAroundIt) 
     };
     EXPECT_FALSE(flash->activeSelf());
     EXPECT_FALSE(flashLightsTheChaseView());
+    tap("StartMissionButton"); // the storm keeps game time, which stands still behind the objective layer
     int frames = 0;
     while (!flash->activeSelf() && frames++ < 90)
         step();

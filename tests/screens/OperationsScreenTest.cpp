@@ -74,9 +74,9 @@ TEST_F(OperationsScreenTest, TheGameListOffersEveryBuiltOperationWithItsStoredRe
     EXPECT_EQ(text("Result"), "Not won yet");
     EXPECT_EQ(text("Counter"), "1 / 5");
     // The objective is broken into lines that fit the card.
-    for (const char* line : {"Steer the missile boat into the harbour and sink the enemy",
-                             "convoy before the clock runs out."})
-        EXPECT_NE(text("Objective").find(line), std::string::npos) << line;
+    for (const char* line : {"Steer the missile boat off the harbour, sink the enemy\n",
+                             "convoy and bring down its two helicopters before the clock\n"})
+        EXPECT_NE(text("Objective").find(line), std::string::npos) << line << " in:\n" << text("Objective");
 
     tap("OperationsLeft"); // wraps to the last
     EXPECT_EQ(screen().shownScene(), "DroneRun");
