@@ -6,6 +6,8 @@
 //   Windowed at 1280 x 720 (fps), under Mesa's software renderer:
 //     xvfb-run -a -s "-screen 0 1280x720x24" env LIBGL_ALWAYS_SOFTWARE=1 build-rel/bench/bench_patrol
 // The mission is started from its objective layer by a press on the start button, as a player would.
+// Each case also reports what its timed frames held: the helicopters still flying, the path the boat ran
+// (0 for the anchored one) and its speed value at the end.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -15,6 +17,7 @@
 #include "app/GameHooks.h"
 #include "app/Registration.h"
 #include "core/Constants.h"
+#include "enemies/DamageManagerHeli.h"
 #include "platform/app/AutomationTarget.h"
 #include "platform/app/ProjectSettings.h"
 #include "platform/app/SdlDriver.h"
@@ -23,7 +26,9 @@
 #include "platform/render/gui/UISlider.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
 #include "platform/scene/SceneManager.h"
+#include "vehicles/VehicleControl.h"
 
 namespace tw {
 namespace {
@@ -75,6 +80,38 @@ template <class Frame> void start(Engine& e, bool drive, Frame frame) {
         frame();
 }
 
+// What the measured frames held: helicopters still flying (the hull carries the tag as well, so they are
+// counted by their damage), and the path the boat ran and its speed while the frames were timed.
+class Sample {
+public:
+    explicit Sample(Engine& e) : boat_(e.scene().find("PoliceCar")) {
+        if (GameObject* boat = boat_.get())
+            last_ = boat->transform().position();
+    }
+    void track() {
+        if (GameObject* boat = boat_.get()) {
+            path_ += glm::distance(boat->transform().position(), last_);
+            last_ = boat->transform().position();
+        }
+    }
+    void report(Engine& e, benchmark::State& state) const {
+        int helis = 0;
+        for (GameObject* h : e.scene().findWithTag("EnemyHeli"))
+            if (DamageManagerHeli* d = h->getComponent<DamageManagerHeli>(); d && d->HP > 0)
+                ++helis;
+        state.counters["helis"] = double(helis);
+        state.counters["boat_path_m"] = double(path_);
+        if (GameObject* boat = boat_.get())
+            if (VehicleControl* drive = boat->getComponent<VehicleControl>())
+                state.counters["boat_speed"] = double(drive->speed);
+    }
+
+private:
+    ObjectRef boat_;
+    glm::vec3 last_{0.0f};
+    float path_ = 0.0f;
+};
+
 void Headless(benchmark::State& state, int mission, bool drive) {
     Mission m = load(mission, true);
     Engine& e = *m.engine;
@@ -90,10 +127,13 @@ void Headless(benchmark::State& state, int mission, bool drive) {
         benchmark::DoNotOptimize(views.data());
     };
     start(e, drive, frame);
-    for (auto _ : state)
+    Sample sample(e);
+    for (auto _ : state) {
         frame();
+        sample.track();
+    }
     state.counters["triangles"] = double(triangles);
-    state.counters["helis"] = double(e.scene().findWithTag("EnemyHeli").size());
+    sample.report(e, state);
 }
 
 void Windowed(benchmark::State& state, int mission, bool drive) {
@@ -116,8 +156,12 @@ void Windowed(benchmark::State& state, int mission, bool drive) {
         driver.frame(e, kFrame);
     };
     start(e, drive, frame);
-    for (auto _ : state)
+    Sample sample(e);
+    for (auto _ : state) {
         frame();
+        sample.track();
+    }
+    sample.report(e, state);
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["draw_calls"] = double(driver.stats().drawCalls);
     state.counters["triangles"] = double(driver.stats().triangles);
