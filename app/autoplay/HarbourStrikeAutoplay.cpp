@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "enemies/HeliAIScriptPoliceChase.h"
 #include "weapons/MissileLauncherScriptInZoom.h"
 #include "wildlife/Way_Points.h"
 
@@ -20,6 +21,7 @@ constexpr double kEngagedSeconds = 9.0; // a missile's flight and some
 constexpr float kHoldWithin = 0.35f;    // degrees: the centre of the view is on the target
 constexpr int kHelmFrames = 180;        // frames on the stick before the fight
 constexpr int kWaitFrames = 30;         // frames to wait for the stick to show; without it, straight to the fight
+constexpr float kHighest = 27.0f;       // degrees above the view: a little inside the aim's 30 degree limit
 
 } // namespace
 
@@ -58,6 +60,8 @@ GameObject* HarbourStrikeAutoplay::choose() {
         auto it = engagedUntil_.find(o);
         if (it != engagedUntil_.end() && it->second > now())
             continue;
+        if (!withinShot(*o))
+            continue;
         const float d = glm::distance(o->transform().position(), viewPosition());
         if (!best || d < bestDistance) {
             best = o;
@@ -67,9 +71,22 @@ GameObject* HarbourStrikeAutoplay::choose() {
     return best;
 }
 
+bool HarbourStrikeAutoplay::withinShot(const GameObject& target) const {
+    const auto* hunter = target.getComponent<HeliAIScriptPoliceChase>();
+    if (!hunter)
+        return true;
+    // A hunting helicopter outruns a missile while it flies: it is taken while it hovers to fire, and only
+    // where the view can pitch up to it.
+    if (!hunter->HeliInrange || hunter->isHeliMoving)
+        return false;
+    const glm::vec3 to = targetCentre(target) - viewPosition();
+    const float across = std::sqrt(to.x * to.x + to.z * to.z);
+    return std::atan2(to.y, across) < glm::radians(kHighest);
+}
+
 void HarbourStrikeAutoplay::fight() {
     GameObject* target = target_.get();
-    if (!target || target->destroyPending()) {
+    if (!target || target->destroyPending() || !withinShot(*target)) {
         target = choose();
         target_.reset(target);
     }

@@ -9,7 +9,7 @@ namespace tw {
 
 /// --autoplay in "Harbour strike": first it pushes the stick ahead and a little to the right for a few
 /// seconds, taking the boat toward the convoy. Then, from the front missile view, it takes the ships and
-/// helicopters one by one, the nearest first, turns the view onto the one it chose (a little ahead of it, where it will be
+/// helicopters one by one (a hunting helicopter only while it hovers), the nearest first, turns the view onto the one it chose (a little ahead of it, where it will be
 /// when the view has settled), and rests a finger on the fire control while the centre of the view holds
 /// on it, so the missile locks on. A target with a missile on its way is left alone for a while; one that
 /// is still there afterwards is taken again.
@@ -23,6 +23,8 @@ protected:
 
 private:
     GameObject* choose();
+    /// Whether a missile can be sent at `target` now (a helicopter only while it hovers, not too high).
+    bool withinShot(const GameObject& target) const;
 
     int helmFrames_ = 0;
     int waitedFrames_ = 0;

@@ -9,7 +9,7 @@ namespace tw {
 
 namespace {
 
-constexpr const char* kTargets[] = {"TruckA", "ArmoredCar", "TruckB", "OilTank", "NavyShip", "FishingBoat"};
+constexpr const char* kTargets[] = {"TruckA", "ArmoredCar", "TruckB", "OilTank", "ParkedJet", "NavyShip", "FishingBoat"};
 constexpr float kMissileSpeed = 60.0f;  // units per second: the missile template's speed value x the 0.02 s step
 constexpr float kLead = 0.35f;          // seconds the view takes to settle
 constexpr float kHoldWithin = 0.3f;     // degrees

@@ -1,11 +1,14 @@
 // The controls of a mission in which the player steers and fires missiles: the view and weapon switch,
-// the missile spawner on the fire control, and the drag aiming of the weapon.
+// the missile spawner on the fire control, the drag aiming of the weapon and the spinning radar.
 #include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
 
 #include "controls/FireButtonScript.h"
 #include "controls/HarbourSteering.h"
 #include "controls/SmoothRotationScript.h"
 #include "controls/SmoothRotationScript2.h"
+#include "controls/WeaponRotation.h"
 #include "controls/ZoomButtonScript.h"
 #include "core/Constants.h"
 #include "platform/render/sprites/SpriteRenderer.h"
@@ -298,6 +301,20 @@ TEST_F(SmoothRotationTest, TheLeftQuarterIsIgnoredAndLiftingEveryFingerFreezesTh
     Constants::isGamePaused = true;
     drag({900, 360}, {-20, 0}, 5);
     EXPECT_FLOAT_EQ(s1.rotx, 18.0f);
+}
+
+// The radar turns about the world's vertical even when its mount is tilted: its heading keeps its pitch.
+TEST_F(SmoothRotationTest, TheSpinningRadarTurnsOneDegreeAFrameAboutTheWorldsVertical) {
+    build(R"({"objects": [{"name": "Mount", "transform": {"rotation": [0, 0, 20]}, "children": [
+                            {"name": "Radar", "transform": {"rotation": [-30, 0, 0]},
+                             "components": [{"type": "WeaponRotation"}]}]}]})");
+    const glm::vec3 before = object("Radar").transform().forward();
+    step(90);
+    const glm::vec3 after = object("Radar").transform().forward();
+    EXPECT_NEAR(after.y, before.y, 1e-4f) << "no tilt gained or lost";
+    const glm::vec2 flatBefore = glm::normalize(glm::vec2(before.x, before.z));
+    const glm::vec2 flatAfter = glm::normalize(glm::vec2(after.x, after.z));
+    EXPECT_NEAR(glm::dot(flatBefore, flatAfter), 0.0f, 1e-3f) << "a quarter turn in 90 frames";
 }
 
 TEST(SmoothDampTest, ClosesOnTheTargetWithoutOvershoot) {

@@ -62,11 +62,11 @@ protected:
 TEST_F(MissileOperationScenesTest, EachLoadsCleanlyKeepsToTheBudgetAndCountsItsOwnTargets) {
     struct Case {
         const char* scene;
-        std::vector<const char*> targets; // the strike post's seventh is the strike on its base
+        std::vector<const char*> targets; // the strike post's eighth is the strike on its base
         int counted;
     } cases[] = {
         {"HarbourStrike", {"NavyShip", "FishingBoat", "Yacht", "RescueBoat", "WoodenBoat", "HeliNorth", "HeliSouth"}, 7},
-        {"StrikePost", {"NavyShip", "FishingBoat", "TruckA", "TruckB", "ArmoredCar", "OilTank"}, 7},
+        {"StrikePost", {"NavyShip", "FishingBoat", "TruckA", "TruckB", "ArmoredCar", "OilTank", "ParkedJet"}, 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);

@@ -169,6 +169,17 @@ TEST_F(MissileLaunchersTest, AHeldButtonFiresTheSelectedWeaponAtItsOwnRate) {
     }
 }
 
+TEST_F(MissileLaunchersTest, ThePlainLauncherFiresEveryTwoSecondsWhileItsButtonIsHeldAndSilently) {
+    plain();
+    step();
+    press(1);
+    stepGameSeconds(2.0 * 4.5);
+    release(1);
+    stepGameSeconds(3.0);
+    EXPECT_EQ(countNamed("Missile"), 4) << "one per 2 s of the hold, none in the launcher's first interval";
+    EXPECT_EQ(count("Missile_Launch"), 0);
+}
+
 TEST_F(MissileLaunchersTest, TheGunFlashesShowOnAShotAndGoOutOnARefusedRequest) {
     MissileLauncherScriptInZoom& post = naval();
     step();
