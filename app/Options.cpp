@@ -122,7 +122,7 @@ ParsedOptions parseOptions(int argc, char** argv) {
     app.add_flag("--verbose", o.verbose, "Show debug lines on the console");
     app.add_option("--hash", o.hashEvery, "Print the world state's hash every N frames (0: only) and at the end")
         ->type_name("N")
-        ->check(CLI::NonNegativeNumber);
+        ->check(wholeIn(0, kMaxFrames));
     app.add_option("--record", o.record, "Write every input event of the run to FILE as an automation script")
         ->type_name("FILE");
     app.add_option("--stats", o.run.stats, "Write per-frame times and their summary to FILE at exit")

@@ -8,6 +8,7 @@
 #include "platform/core/Color.h"
 #include "platform/core/DataError.h"
 #include "platform/core/JsonParse.h"
+#include "platform/core/JsonReader.h"
 
 namespace tw {
 
@@ -28,7 +29,7 @@ struct Reader {
             for (const char* k : allowed)
                 ok = ok || it.key() == k;
             if (!ok)
-                fail(ptr + "/" + it.key(), "unknown field \"" + it.key() + "\"");
+                fail(childPointer(ptr, shownKey(it.key())), "unknown field \"" + shownKey(it.key()) + "\"");
         }
     }
     double number(const json& j, const std::string& ptr, double min, double max) const {

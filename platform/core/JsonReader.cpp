@@ -46,6 +46,10 @@ std::string childPointer(const std::string& pointer, std::string_view key) {
     return pointer + "/" + escapeKey(key);
 }
 
+std::string shownKey(std::string_view key) {
+    return key.size() > 40 ? std::string(key.substr(0, 37)) + "..." : std::string(key);
+}
+
 std::string childPointer(const std::string& pointer, std::size_t index) {
     return pointer + "/" + std::to_string(index);
 }
@@ -70,7 +74,8 @@ void JsonReader::allowOnly(const json& object, const std::string& pointer,
             std::string list;
             for (std::string_view k : keys)
                 list += (list.empty() ? "" : ", ") + std::string(k);
-            fail(childPointer(pointer, it.key()), "unknown field \"" + it.key() + "\" (known: " + list + ")");
+            const std::string key = shownKey(it.key());
+            fail(childPointer(pointer, key), "unknown field \"" + key + "\" (known: " + list + ")");
         }
 }
 

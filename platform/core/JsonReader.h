@@ -14,6 +14,9 @@ namespace tw {
 /// The JSON pointer of `key` (escaped: "~" as "~0", "/" as "~1") or of element `index` under `pointer`.
 std::string childPointer(const std::string& pointer, std::string_view key);
 std::string childPointer(const std::string& pointer, std::size_t index);
+/// `key` as messages show it: whole up to 40 characters, else its start and "...", so a key of a megabyte
+/// in a damaged file makes a readable line and not a megabyte of log.
+std::string shownKey(std::string_view key);
 
 /// Checked reading of one JSON data file (sound and sprite recipes). Every check throws DataError
 /// "file:/json/pointer: problem" (just "file: problem" at the root), most of them "expected ..., got ..."

@@ -61,7 +61,7 @@ public:
             for (const char* a : allowed)
                 ok = ok || it.key() == a;
             if (!ok)
-                fail(childPointer(ptr, it.key()), "unknown key \"" + it.key() + "\" of a scene object");
+                fail(childPointer(ptr, shownKey(it.key())), "unknown key \"" + shownKey(it.key()) + "\" of a scene object");
         }
         // Building, copying and waking a tree recurse once per level: refuse one too deep to walk safely.
         const int depth = depthOf(parent) + 1;
@@ -204,7 +204,8 @@ public:
                 std::string fptr = childPointer(p.pointer, it.key());
                 const FieldDescription* f = d.field(it.key());
                 if (!f)
-                    fail(fptr, "unknown field \"" + it.key() + "\" of " + d.name());
+                    fail(childPointer(p.pointer, shownKey(it.key())),
+                         "unknown field \"" + shownKey(it.key()) + "\" of " + d.name());
                 try {
                     f->decode(*p.component, it.value(), *this);
                 } catch (const IndexedValueError& e) {

@@ -94,7 +94,12 @@ bool SceneManager::loadSceneNow(std::string_view nameOrIndex) {
         std::from_chars(nameOrIndex.data(), nameOrIndex.data() + nameOrIndex.size(), i);
     }
     if (i < 0 || i >= int(build_.size())) {
-        lastError_ = "no scene \"" + std::string(nameOrIndex) + "\" in the build list";
+        // The bounds help whoever typed the name or index: which indexes exist, and a name to try.
+        lastError_ = "no scene \"" + std::string(nameOrIndex) + "\" in the build list (" +
+                     (build_.empty() ? std::string("it is empty")
+                                     : "indexes 0.." + std::to_string(build_.size() - 1) + " or names such as \"" +
+                                           build_.front().names.front() + "\"") +
+                     ")";
         Log::error(lastError_);
         return false;
     }

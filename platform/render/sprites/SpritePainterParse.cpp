@@ -120,8 +120,9 @@ SpriteShape readShape(const Reader& r, const json& value, const std::string& poi
                 std::string list;
                 for (std::string_view k : keys)
                     list += (list.empty() ? "" : ", ") + std::string(k);
-                r.fail(childPointer(pointer, it.key()), "unknown field \"" + it.key() + "\" for a " +
-                                                            std::string(kTypes[type]) + " (known: " + list + ")");
+                const std::string key = shownKey(it.key());
+                r.fail(childPointer(pointer, key),
+                       "unknown field \"" + key + "\" for a " + std::string(kTypes[type]) + " (known: " + list + ")");
             }
     };
 

@@ -144,6 +144,11 @@ TEST_F(SceneLoaderTest, ErrorsNameTheFileAndPointer) {
         {R"({"objects": [{"name": "A", "transform": {"position": [0, 0, "x"]}}]})", "/objects/0/transform/position",
          "expected [x, y, z]"},
         {R"({"objects": [{"name": "A", "colour": 1}]})", "/objects/0/colour", "unknown key"},
+        // A megabyte-long key is shown by its start: the message stays one readable line.
+        {R"({"objects": [{"name": "A", ")" + std::string(1 << 20, 'k') + R"(": 1}]})",
+         "/objects/0/kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk...: unknown key \"kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk...\"", "of a scene object"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Linker", ")" + std::string(1 << 20, 'k') + R"(": 1}]}]})",
+         "/objects/0/components/0/kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk...: unknown field", "of Linker"},
         {R"({"objects": [{"name": "A"},]})", "bad.json:1", "not valid JSON"},
         // Whole numbers that the member cannot hold, and enum values without a name, are errors, not wraps.
         {R"({"objects": [{"name": "A", "components": [{"type": "Linker", "value": 3000000000}]}]})",

@@ -109,6 +109,12 @@ TEST(SpritePainterTest, BadRecipesNameFileAndPointer) {
         {R"({"size": [8, 8], "shapes": [{"type": "linearGradient", "from": [0, 0], "to": [8, 0], "stops": [)" +
              times(33, R"([0, "#ffffff"])") + "]}]}",
          "bad.json:/shapes/0/stops", "at most 32 stops"},
+        // A megabyte-long key is named by its start, so the error stays one readable line.
+        {R"({"size": [8, 8], "shapes": [], ")" + std::string(1 << 20, 'k') + R"(": 1})",
+         "bad.json:/kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk...", "unknown field \"kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk...\""},
+        {R"({"size": [8, 8], "shapes": [{"type": "circle", "center": [4, 4], "radius": 2, ")" +
+             std::string(1 << 20, 'k') + R"(": 1}]})",
+         "bad.json:/shapes/0/kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk...", "for a circle"},
         {R"({"size": [4096, 4096], "shapes": [)" + times(5, R"({"type": "circle", "center": [4, 4], "radius": 2})") +
              "]}",
          "bad.json:/shapes", "more painting than a sprite may ask"},
