@@ -213,7 +213,7 @@ Json AutomationAccess::read(const AutomationPath& path) const {
         glm::vec3 v = path.kind == Kind::ObjectPosition   ? t.position()
                       : path.kind == Kind::ObjectRotation ? t.eulerAngles()
                                                           : t.localPosition();
-        return Json::array({v.x, v.y, v.z});
+        return subValue(Json::array({v.x, v.y, v.z}), path);
     }
     case Kind::Global:
     case Kind::Field:

@@ -152,6 +152,9 @@ void AutomationRunner::execute(const Command& c) {
     case Command::Kind::Tilt:
         input.setAcceleration(glm::vec3(c.x1, c.y1, c.x2));
         break;
+    case Command::Kind::Axis:
+        input.setDeviceAxis(c.target, c.x1);
+        break;
     case Command::Kind::Set:
         try {
             access_.write(c.path, c.value);

@@ -163,6 +163,12 @@ public:
         } else if (name == "wheel") {
             c.kind = Command::Kind::Wheel;
             c.x1 = number("CLICKS");
+        } else if (name == "axis") {
+            c.kind = Command::Kind::Axis;
+            c.target = word("NAME");
+            c.x1 = number("VALUE");
+            if (c.x1 < -1.0f || c.x1 > 1.0f)
+                fail("VALUE must be in -1..1, got " + tokens_[next_ - 1].text);
         } else if (name == "tilt") {
             c.kind = Command::Kind::Tilt;
             c.x1 = number("X");
@@ -192,7 +198,8 @@ public:
             c.path = path();
         } else {
             fail("unknown command \"" + name +
-                 "\" (commands: wait, frames, tap, hold, touch, drag, mouse, key, tilt, set, expect, print)");
+                 "\" (commands: wait, frames, tap, hold, touch, drag, mouse, key, wheel, axis, tilt, set, expect, "
+                 "print)");
         }
         if (more())
             fail("unexpected \"" + tokens_[next_].text + "\" after " + name + "'s arguments");
@@ -315,7 +322,16 @@ private:
             p.field = word("a settings KEY after prefs");
         } else if (first.text == "object") {
             p.target = word("TARGET and active, exists, position, rotation or localPosition after object");
-            const std::string& what = word("active, exists, position, rotation or localPosition after object TARGET");
+            std::string what = word("active, exists, position, rotation or localPosition after object TARGET");
+            // The pose's vectors may be stepped into like a field: "rotation.1" is the heading.
+            if (size_t dot = what.find('.'); dot != std::string::npos) {
+                std::stringstream ss(what.substr(dot + 1));
+                for (std::string part; std::getline(ss, part, '.');)
+                    p.sub.push_back(part);
+                what.resize(dot);
+                if (what != "position" && what != "rotation" && what != "localPosition")
+                    fail("only position, rotation and localPosition can be stepped into, got \"" + what + ".\"");
+            }
             if (what == "active")
                 p.kind = AutomationPath::Kind::ObjectActive;
             else if (what == "exists")

@@ -39,7 +39,7 @@ struct AutomationPath {
 
 /// One line of an automation script.
 struct AutomationCommand {
-    enum class Kind { Wait, Frames, Tap, Hold, Touch, Drag, Mouse, Key, Tilt, Set, Expect, Print, Wheel };
+    enum class Kind { Wait, Frames, Tap, Hold, Touch, Drag, Mouse, Key, Tilt, Set, Expect, Print, Wheel, Axis };
     enum class Op { Eq, Ne, Lt, Le, Gt, Ge };
     enum class Action { Down, Move, Up };
 
@@ -48,12 +48,12 @@ struct AutomationCommand {
     std::string text;     // the line as written, without its comment
     double seconds = 0;   // wait, tap, hold, drag
     long long frames = 0; // frames
-    std::string target;   // tap, hold; key name for key
+    std::string target;   // tap, hold; key name for key; device axis name for axis
     int id = 0;           // touch and drag finger id; mouse button
     bool buttonOnly = false; // mouse: the button alone, without its stand-in touch (a touch screen's finger)
     Action action = Action::Down;
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0; // screen pixels, origin bottom-left; tilt uses x1 y1 x2 as x y z,
-                                          // wheel x1 as its clicks
+                                          // wheel x1 as its clicks, axis x1 as its value
     AutomationPath path;                  // set, expect, print
     Op op = Op::Eq;                       // expect
     nlohmann::json value;                 // set, expect
@@ -67,6 +67,7 @@ struct AutomationCommand {
 ///     mouse down|up|move X Y [BUTTON] [button-only]
 ///     key down|up NAME              tilt X Y Z
 ///     wheel CLICKS                  (mouse wheel; positive away from the player)
+///     axis NAME VALUE               (a device axis such as a game controller's stick, -1..1)
 ///     set PATH VALUE                expect PATH OP VALUE      print PATH
 ///
 /// TARGET is an object name, a slash path ("Panel/OkButton") or "tag:TAG"; a name with spaces is

@@ -52,7 +52,7 @@ InputBindingSet InputBindingSet::load(const std::string& file) {
     // The shared reader turns every fault (syntax, a number past the double range, deep nesting) into a
     // DataError naming the file and the place.
     const nlohmann::json doc = readJsonFile(file);
-    r.object(doc, "", {"comment", "taps", "holds", "mouseTaps", "clicks", "slides", "pinch", "look"});
+    r.object(doc, "", {"comment", "taps", "holds", "mouseTaps", "clicks", "slides", "pinch", "look", "fullscreen"});
     InputBindingSet set;
     const nlohmann::json& taps = array(r, doc, "taps");
     for (size_t i = 0; i < taps.size(); ++i) {
@@ -103,6 +103,8 @@ InputBindingSet InputBindingSet::load(const std::string& file) {
         if (auto from = it->find("from"); from != it->end())
             set.lookFrom = r.vec2(*from, childPointer(p, "from"), 0.0f, 1.0f);
     }
+    if (doc.contains("fullscreen"))
+        set.fullscreenKeys = strings(r, doc, "", "fullscreen");
     return set;
 }
 
@@ -346,6 +348,8 @@ void InputBindings::frameEnd() {
         if (pressed)
             queueTap(t.targets);
     }
+    if (anyKeyDown(set_.fullscreenKeys))
+        engine_->screen().fullscreen = !engine_->screen().fullscreen;
     runClicks();
     runTaps();
     runHolds();

@@ -10,7 +10,8 @@
 //     "clicks": [{"button": 0, "targets": ["FireButton"]}],
 //     "slides": [{"axis": "Vertical", "target": "HUD/Slider", "pixelsPerSecond": 240}],
 //     "pinch":  {"pixels": 2, "frames": 3},
-//     "look":   {"pixelsPerSecond": 900, "from": [0.4, 0.5]}
+//     "look":   {"pixelsPerSecond": 900, "from": [0.4, 0.5]},
+//     "fullscreen": ["f11"]
 //   }
 //
 // - A tap presses the first of `targets` that is active and on screen (an automation target: a name, a
@@ -27,6 +28,8 @@
 //   a thumb pushes a throttle.
 // - The "LookX"/"LookY" device axes (the right stick) drag a finger from `from` (fractions of the screen)
 //   at up to `pixelsPerSecond`.
+// - A `fullscreen` key asks the window to go full screen or back (the screen's `fullscreen` request), so
+//   the toggle is input like the rest and runs headless too.
 // Everything pressed this frame reaches the game in the next; nothing runs while the engine is suspended.
 #include <glm/vec2.hpp>
 #include <string>
@@ -65,6 +68,7 @@ struct InputBindingSet {
     int pinchFrames = 3;
     float lookPixelsPerSecond = 900.0f;
     glm::vec2 lookFrom{0.4f, 0.5f};
+    std::vector<std::string> fullscreenKeys;
 
     /// Reads a bindings file; throws DataError "file:/pointer: problem" on anything it cannot use.
     static InputBindingSet load(const std::string& file);

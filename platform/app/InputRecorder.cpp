@@ -54,6 +54,7 @@ void InputRecorder::record(const InputEvent& e) {
     case InputEvent::Kind::Tilt:
         text_ += "tilt " + num(e.tilt.x) + " " + num(e.tilt.y) + " " + num(e.tilt.z) + "\n";
         break;
+    case InputEvent::Kind::Axis: text_ += "axis " + std::string(e.key) + " " + num(e.value) + "\n"; break;
     }
 }
 

@@ -7,7 +7,7 @@ namespace tw {
 
 /// Writes every input event of a run (whatever its source: the window, a script, the autoplay) as an
 /// automation script with frame-exact waits: "frames N" before each event's frame, the raw event
-/// ("mouse", "touch", "key", "tilt"), and a last "frames N" up to the run's last frame. Played back with
+/// ("mouse", "touch", "key", "tilt", "axis"), and a last "frames N" up to the run's last frame. Played back with
 /// --script under the same scene, mission, seed and frame step, it gives the same run.
 class InputRecorder {
 public:

@@ -164,12 +164,6 @@ int SdlDriver::fingerId(int64_t sdlFinger, bool create) {
     return id;
 }
 
-void SdlDriver::toggleFullscreen() {
-    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    fullscreen_ = !full;
-}
-
 void SdlDriver::applyScreenRequests(Engine& engine) {
     ScreenInfo& screen = engine.screen();
     if (screen.fullscreen != fullscreen_) {
@@ -299,10 +293,6 @@ void SdlDriver::handle(Engine& engine, const SDL_Event& e) {
     case SDL_KEYUP:
         if (e.key.repeat)
             break;
-        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11) {
-            toggleFullscreen();
-            engine.screen().fullscreen = fullscreen_;
-        }
         input.keyEvent(keyName(e.key.keysym.sym), e.type == SDL_KEYDOWN);
         break;
     case SDL_MOUSEWHEEL: {

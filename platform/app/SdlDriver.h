@@ -22,8 +22,8 @@ namespace tw {
 class GlFrameTimer;
 class GlRenderer;
 
-/// The windowed backend: an SDL window (1280 x 720 unless told otherwise, resizable, high-DPI, F11 or
-/// --fullscreen for full screen) with an OpenGL 3.3 core context through libepoxy and vsync. Each frame it
+/// The windowed backend: an SDL window (1280 x 720 unless told otherwise, resizable, high-DPI, full screen
+/// when engine.screen() asks for it) with an OpenGL 3.3 core context through libepoxy and vsync. Each frame it
 /// feeds SDL's input to the engine (mouse with the origin at the bottom-left in drawable pixels, keys by
 /// lower-case name, touch-screen fingers as fingers 1, 2 ... with the first also driving the primary
 /// button, arrow keys, a game controller's left stick or a right-button drag as the device tilt),
@@ -62,7 +62,6 @@ private:
     void handle(Engine& engine, const SDL_Event& e);
     void updateScreen(Engine& engine);
     void updateTilt(Engine& engine, float dt);
-    void toggleFullscreen();
     /// Applies what engine.screen() asks (vsync, full screen) when it differs from the window.
     void applyScreenRequests(Engine& engine);
     /// Game-controller sticks and triggers: sticks as device axes, triggers as keys "pad lefttrigger" and
@@ -82,7 +81,7 @@ private:
     int width_ = 0, height_ = 0;               // drawable pixels
     int windowWidth_ = 0, windowHeight_ = 0;   // window points
     bool closed_ = false;
-    bool fullscreen_ = false;                  // the window's state as last applied or toggled
+    bool fullscreen_ = false;                  // the window's state as last applied
     bool triggerHeld_[2] = {false, false};     // left, right trigger past half way
     bool minimized_ = false;
     bool sdlStarted_ = false;

@@ -36,6 +36,14 @@ float Input::deviceAxis(std::string_view name) const {
 
 void Input::setDeviceAxis(std::string_view name, float value) {
     value = std::clamp(value, -1.0f, 1.0f);
+    if (tap_ && value != deviceAxis(name)) {
+        InputEvent e;
+        e.kind = InputEvent::Kind::Axis;
+        e.frame = framesBegun_;
+        e.key = name;
+        e.value = value;
+        tap_(e);
+    }
     for (auto& [n, v] : deviceAxes_)
         if (n == name) {
             v = value;

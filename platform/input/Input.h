@@ -23,7 +23,7 @@ struct Touch {
 
 /// One raw event as a source pushed it (for recording a run's input).
 struct InputEvent {
-    enum class Kind { MouseMove, MouseButton, Finger, Key, Tilt };
+    enum class Kind { MouseMove, MouseButton, Finger, Key, Tilt, Axis };
     Kind kind = Kind::MouseMove;
     long long frame = 0;       // frames begun before it: the event takes effect in the next one
     glm::vec2 position{0.0f};  // screen pixels, origin bottom-left
@@ -31,7 +31,8 @@ struct InputEvent {
     bool pressed = false;      // mouse button, key
     bool standInTouch = true;  // mouse button 0: also drives the stand-in touch
     TouchPhase phase = TouchPhase::Began;
-    std::string_view key;      // valid during the call only
+    std::string_view key;      // key or device axis name; valid during the call only
+    float value = 0.0f;        // device axis
     glm::vec3 tilt{0.0f};
 };
 
@@ -84,7 +85,7 @@ public:
     void releaseAll();
 
     /// Called with every event pushed from now on, whatever its source (driver, script, autoplay); a tilt
-    /// only when it changes. Null stops it.
+    /// and a device axis only when they change. Null stops it.
     void setEventTap(std::function<void(const InputEvent&)> tap) { tap_ = std::move(tap); }
     /// Frames begun so far (beginFrame calls).
     long long framesBegun() const { return framesBegun_; }

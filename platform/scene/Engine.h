@@ -26,7 +26,7 @@ struct ScreenInfo {
     int height = 720;
     float dpi = 96.0f;
     // Asked of the windowed driver (headless runs keep their fixed step); the driver applies a change in
-    // the next frame and keeps `fullscreen` true to the window when the player toggles it (F11).
+    // the next frame (F11 flips `fullscreen` through the input bindings).
     int targetFrameRate = 0; // frames per second at most; 0: as fast as vsync allows
     bool vsync = true;       // frames wait for the display's refresh
     bool fullscreen = false;

@@ -224,9 +224,12 @@ TEST_F(AutomationRunnerTest, ObjectPositionRotationAndLocalPositionReadInWorldAn
                    "expect object HUD/Button rotation == [0, 90, 0]\n"
                    "expect object Hidden position == [10, 0, 0]\n"
                    "print object HUD position\n"
-                   "expect object Nowhere position == [0, 0, 0]\n");
-    ASSERT_EQ(r.failures.size(), 1u) << "a missing object is a failure";
+                   "expect object Nowhere position == [0, 0, 0]\n"
+                   "expect object HUD/Button rotation.1 > 89\n"
+                   "expect object HUD/Button position.3 == 0\n");
+    ASSERT_EQ(r.failures.size(), 2u) << "a missing object or element is a failure";
     EXPECT_NE(r.failures[0].find("no object \"Nowhere\""), std::string::npos) << r.failures[0];
+    EXPECT_NE(r.failures[1].find("no element 3 (the array has 3)"), std::string::npos) << r.failures[1];
     EXPECT_EQ(r.printed, std::vector<std::string>{"t.tws:5: object HUD position = [10, 0, 0]"});
 }
 

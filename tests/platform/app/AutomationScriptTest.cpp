@@ -60,6 +60,9 @@ TEST(AutomationScriptTest, ErrorsNameTheFileLineAndProblem) {
         {"wait 1e300\n", 1, "SECONDS must be in 0..3600"},
         {"touch 4294967297 down 1 1\n", 1, "ID must be in 0..63"},
         {"tilt 0 1e39 0\n", 1, "Y must be a number within the float range"},
+        {"axis Vertical 1.5\n", 1, "VALUE must be in -1..1, got 1.5"},
+        {"axis LookX\n", 1, "axis needs VALUE"},
+        {"expect object A active.0 == true\n", 1, "only position, rotation and localPosition can be stepped into"},
     };
     const std::string deepValue = std::string(10000, '[') + std::string(10000, ']');
     cases.push_back({"expect Globals.level == " + deepValue + "\n", 1, "nested deeper than 100 levels"});
@@ -92,10 +95,11 @@ expect "Main Camera":Camera.rect.2 >= 0.5
 expect prefs coins != "#ff0000 # not a comment"
 print object HUD/Panel exists
 set timescale 0
+axis LookX -0.5
 )";
     AutomationScript s = AutomationScript::parse(text, "all.tws");
     const auto& c = s.commands();
-    ASSERT_EQ(c.size(), 15u);
+    ASSERT_EQ(c.size(), 16u);
 
     EXPECT_EQ(c[0].kind, Kind::Wait);
     EXPECT_EQ(c[0].line, 2);
@@ -136,6 +140,9 @@ set timescale 0
     EXPECT_EQ(c[13].path.kind, PathKind::ObjectExists);
     EXPECT_EQ(c[13].path.target, "HUD/Panel");
     EXPECT_EQ(c[14].path.kind, PathKind::TimeScale);
+    EXPECT_EQ(c[15].kind, Kind::Axis);
+    EXPECT_EQ(c[15].target, "LookX") << "axis names keep their case";
+    EXPECT_FLOAT_EQ(c[15].x1, -0.5f);
 }
 
 } // namespace

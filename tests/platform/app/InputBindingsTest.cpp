@@ -36,6 +36,7 @@ TEST_F(InputBindingsTest, ABadFileNamesTheFileAndThePlace) {
                           Case{"{\"holds\": [{\"keys\": [\"space\"]}]}", "bindings.json:/holds/0"},
                           Case{"{\"mouseTaps\": [{\"button\": 7, \"targets\": [\"A\"]}]}", "bindings.json:/mouseTaps/0/button"},
                           Case{"{\"taps\": 3}", "bindings.json:/taps"},
+                          Case{"{\"fullscreen\": \"f11\"}", "bindings.json:/fullscreen"},
                           Case{"{\"tapz\": []}", "bindings.json"},
                           Case{"{\"taps\": [", "bindings.json"},
                           Case{"{\"taps\": [{\"keys\": [\"a\"], \"targets\": [1e309]}]}", "bindings.json:/taps/0/targets/0"}}) {

@@ -108,6 +108,9 @@ TEST_F(InputRecorderTest, ARecordingReplaysTheSameEventsOnTheSameFramesAndEndsOn
         {10, [](Input& in) { in.keyEvent("space", false); }},
         {11, [](Input& in) { in.setAcceleration({0.3f, -0.1f, -0.95f}); }},
         {12, [](Input& in) { in.setAcceleration({0.3f, -0.1f, -0.95f}); }}, // unchanged: no event
+        {13, [](Input& in) { in.setDeviceAxis("LookX", 0.75f); }},
+        {14, [](Input& in) { in.setDeviceAxis("LookX", 0.75f); }}, // unchanged: no event
+        {15, [](Input& in) { in.setDeviceAxis("LookX", 0.0f); }},
     };
     constexpr long long kFrames = 20; // the run goes on after its last event
 
@@ -123,6 +126,9 @@ TEST_F(InputRecorderTest, ARecordingReplaysTheSameEventsOnTheSameFramesAndEndsOn
     const std::string recorded = recording.text();
     EXPECT_NE(recorded.find("button-only"), std::string::npos);
     EXPECT_EQ(recorded.find("tilt", recorded.find("tilt") + 1), std::string::npos) << "an unchanged tilt is no event";
+    EXPECT_NE(recorded.find("axis LookX 0.75\n"), std::string::npos) << recorded;
+    EXPECT_EQ(recorded.find("axis LookX 0.75", recorded.find("axis LookX 0.75") + 1), std::string::npos)
+        << "an unchanged axis is no event";
 
     // The same script played into another engine gives back the same events, and stops on the same frame.
     Engine replay;
