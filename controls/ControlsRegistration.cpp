@@ -9,6 +9,7 @@
 #include "controls/FireButtonRotationScript2.h"
 #include "controls/FireButtonScript.h"
 #include "controls/HarbourSteering.h"
+#include "controls/HealthGauge.h"
 #include "controls/JoyStick.h"
 #include "controls/JoyStickCharacter.h"
 #include "controls/JoyStickcontrolll.h"
@@ -26,6 +27,7 @@
 
 void registerControls(tw::TypeRegistry& registry) {
     MultiresolutionObject::registerType(registry);
+    HealthGauge::registerType(registry);
     DialogButton::registerType(registry);
     MouseLooking::registerType(registry);
     SniperZoomButtonScript::registerType(registry);

@@ -22,10 +22,16 @@ void JoystickKnob::start() {
     }
 }
 
+// The rest in world space as the parent now hangs: a HUD re-placed for a new screen shape carries it along.
+glm::vec3 JoystickKnob::restWorld() const {
+    const tw::Transform* parent = transform().parent();
+    return parent ? parent->transformPoint(restLocal_) : restLocal_;
+}
+
 glm::vec3 JoystickKnob::deflection() const {
     if (radius <= 0.0f)
         return glm::vec3(0.0f);
-    return (transform().position() - oldPosition) / radius;
+    return (transform().position() - restWorld()) / radius;
 }
 
 bool JoystickKnob::hits(glm::vec2 screen) const {
@@ -109,6 +115,7 @@ void JoystickKnob::keys() {
 }
 
 void JoystickKnob::update() {
+    oldPosition = restWorld();
     if (!joystickEnabled)
         return;
     const tw::Input& in = engine().input();

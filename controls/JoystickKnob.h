@@ -48,6 +48,7 @@ protected:
     float fingerId = -1.0f;      // finger id of the grabbing touch, -1 for none
 
 private:
+    glm::vec3 restWorld() const;
     bool hits(glm::vec2 screen) const;
     bool onPlane(glm::vec2 screen, glm::vec3& point) const;
     void grab(glm::vec2 screen);

@@ -170,7 +170,7 @@ bool FlightAutoplay::beforeFrame() {
         }
         break;
     case Stage::Throttle:
-        if (frame_ > stageFrame_ + 3 && tapSlider("HUD/Slider", plan_.throttle))
+        if (frame_ > stageFrame_ + 3 && tapSlider("HUD/Throttle", plan_.throttle))
             stage_ = plan_.height ? Stage::Height : Stage::Flying;
         break;
     case Stage::Height:

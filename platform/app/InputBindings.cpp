@@ -83,9 +83,16 @@ InputBindingSet InputBindingSet::load(const std::string& file) {
     const nlohmann::json& slides = array(r, doc, "slides");
     for (size_t i = 0; i < slides.size(); ++i) {
         const std::string p = childPointer(childPointer("", "slides"), i);
-        r.object(slides[i], p, {"axis", "target", "pixelsPerSecond"});
+        r.object(slides[i], p, {"axis", "lower", "raise", "target", "pixelsPerSecond"});
         InputBindingSet::Slide slide;
-        slide.axis = r.string(r.required(slides[i], p, "axis"), childPointer(p, "axis"));
+        if (slides[i].contains("lower") || slides[i].contains("raise")) {
+            if (slides[i].contains("axis"))
+                r.expected(childPointer(p, "axis"), "no axis beside \"lower\" and \"raise\" keys", slides[i]["axis"]);
+            slide.lower = strings(r, slides[i], p, "lower");
+            slide.raise = strings(r, slides[i], p, "raise");
+        } else {
+            slide.axis = r.string(r.required(slides[i], p, "axis"), childPointer(p, "axis"));
+        }
         slide.target = r.string(r.required(slides[i], p, "target"), childPointer(p, "target"));
         slide.pixelsPerSecond = r.number(slides[i], p, "pixelsPerSecond", slide.pixelsPerSecond, 1.0f, 10000.0f);
         set.slides.push_back(std::move(slide));
@@ -243,7 +250,8 @@ void InputBindings::runSlides() {
         const InputBindingSet::Slide& slide = set_.slides[i];
         SlideState& st = slides_[i];
         const int id = kSlideFingers + int(i);
-        const float v = input.axis(slide.axis);
+        const float v = slide.axis.empty() ? float(anyKey(slide.raise)) - float(anyKey(slide.lower))
+                                           : input.axis(slide.axis);
         if (std::abs(v) <= kStickRest) {
             if (st.down) {
                 input.fingerEvent(id, TouchPhase::Ended, st.point);

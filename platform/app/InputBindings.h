@@ -8,7 +8,8 @@
 //     "holds":  [{"keys": ["space", "pad a"], "target": "FireButton"}],
 //     "mouseTaps": [{"button": 1, "targets": ["SniperZoomButton"]}],
 //     "clicks": [{"button": 0, "targets": ["FireButton"]}],
-//     "slides": [{"axis": "Vertical", "target": "HUD/Slider", "pixelsPerSecond": 240}],
+//     "slides": [{"axis": "Vertical", "target": "HUD/Slider", "pixelsPerSecond": 240},
+//                {"lower": ["s"], "raise": ["w"], "target": "HUD/Throttle"}],
 //     "pinch":  {"pixels": 2, "frames": 3},
 //     "look":   {"pixelsPerSecond": 900, "from": [0.4, 0.5]},
 //     "fullscreen": ["f11"]
@@ -25,7 +26,9 @@
 //   frame over `frames` frames, in the right quarter of the screen where no collider is, so it is no drag.
 // - A slide keeps a finger of its own on the handle of `target`'s UISlider while the named axis (keys or a
 //   stick) is off its rest, and moves it along the slider's direction at up to `pixelsPerSecond`, the way
-//   a thumb pushes a throttle.
+//   a thumb pushes a throttle. With `lower` and `raise` key lists in place of the axis, only those keys
+//   push it (raise minus lower), so the same slider is left alone by the axis's other keys and the stick
+//   when those steer something else on that screen.
 // - The "LookX"/"LookY" device axes (the right stick) drag a finger from `from` (fractions of the screen)
 //   at up to `pixelsPerSecond`.
 // - A `fullscreen` key asks the window to go full screen or back (the screen's `fullscreen` request), so
@@ -59,7 +62,9 @@ struct InputBindingSet {
     std::vector<Hold> holds;
     std::vector<Click> clicks;
     struct Slide {
-        std::string axis;
+        std::string axis;               // read when no keys are given
+        std::vector<std::string> lower; // keys that push toward the slider's minimum ...
+        std::vector<std::string> raise; // ... and toward its maximum
         std::string target;
         float pixelsPerSecond = 240.0f;
     };

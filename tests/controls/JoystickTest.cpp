@@ -82,6 +82,19 @@ TEST_F(JoystickTest, DraggingDeflectsWithinTheCircleAndReleaseReturnsToRest) {
     mouseMove(at(base + glm::vec3(0, 9, 0)));
     EXPECT_NEAR(glm::length(stick().GetPosition()), 1.5f, 1e-3f);
     mouseUp(at(base));
+
+    // The HUD re-placed for another screen shape carries the stick's rest along: there it still reads
+    // zero at rest and full at a full drag.
+    Transform& pad = object("StickBase").transform();
+    pad.setPosition(pad.position() + glm::vec3(-1.2f, 0.5f, 0));
+    step();
+    expectVec(stick().GetPosition(), {0, 0, 0}, "re-placed, at rest");
+    const glm::vec3 moved = object("Stick").transform().position();
+    mouseDown(at(moved));
+    mouseMove(at(moved + glm::vec3(1, 0, 0)));
+    expectVec(stick().GetPosition(), {1.5f, 0, 0}, "re-placed, dragged right");
+    mouseUp(at(moved));
+    expectVec(object("Stick").transform().position(), moved, "re-placed, released");
 }
 
 TEST_F(JoystickTest, APressElsewhereNeverTakesTheStick) {

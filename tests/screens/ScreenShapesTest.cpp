@@ -60,11 +60,12 @@ protected:
         return nullptr;
     }
     // Every tapped control now showing: its collider's box, seen through its camera, inside the window.
-    void expectTapTargetsInside(const std::string& where, std::set<std::string>* seen = nullptr) {
+    void expectTapTargetsInside(const std::string& where, std::set<std::string>* seen = nullptr,
+                                const std::set<std::string>& tapped = kTapped) {
         const float w = float(engine().screen().width), h = float(engine().screen().height);
         for (const auto& holder : scene().objects()) {
             GameObject& o = *holder;
-            if (!kTapped.count(o.name()) || !o.activeInHierarchy())
+            if (!tapped.count(o.name()) || !o.activeInHierarchy())
                 continue;
             Collider* c = o.getComponent<Collider>();
             Camera* cam = viewOf(scene(), o);
@@ -141,6 +142,37 @@ TEST_F(ScreenShapesTest, EveryTappedControlLiesInsideTheWindowOnEveryShape) {
                 missing += " " + n;
         EXPECT_EQ(missing, "") << s.name << ": never on screen";
     }
+}
+
+// The operations steered by a stick and depth buttons or flown on sliders: their HUD controls and layers
+// stay inside the window too, the stick's pad and the depth buttons with them.
+TEST_F(ScreenShapesTest, TheSubmarineAndFlightOperationsKeepTheirControlsInside) {
+    std::set<std::string> tapped = kTapped;
+    tapped.insert({"Knob", "UpButton", "DownButton"});
+    for (const Shape& s : kShapes)
+        for (const char* op : {"DeepPatrol", "SkyWatch", "DroneRun"}) {
+            std::set<std::string> seen;
+            const std::string where = std::string(op) + " " + s.name;
+            openAt(op, s);
+            expectTapTargetsInside(where + " objective", &seen, tapped);
+            tap("StartMissionButton");
+            expectTapTargetsInside(where, &seen, tapped);
+            for (const std::string& path : kMissionLayers) {
+                GameObject* layer = scene().find("HUD");
+                Transform* t = layer ? layer->transform().find(path.substr(4)) : nullptr;
+                ASSERT_TRUE(t) << where << " " << path;
+                const bool was = t->gameObject().activeSelf();
+                t->gameObject().setActive(true);
+                expectTapTargetsInside(where + " " + path, &seen, tapped);
+                t->gameObject().setActive(was);
+            }
+            for (const char* n : {"PauseButton", "HelpButton", "RetryButton", "HomeButton", "ContinueGame"})
+                EXPECT_TRUE(seen.count(n)) << where << ": " << n << " never on screen";
+            if (std::string(op) == "DeepPatrol") {
+                for (const char* n : {"Knob", "UpButton", "DownButton"})
+                    EXPECT_TRUE(seen.count(n)) << where << ": " << n << " never on screen";
+            }
+        }
 }
 
 TEST_F(ScreenShapesTest, ALiveResizeKeepsEveryControlInside) {

@@ -39,7 +39,11 @@ TEST_F(InputBindingsTest, ABadFileNamesTheFileAndThePlace) {
                           Case{"{\"fullscreen\": \"f11\"}", "bindings.json:/fullscreen"},
                           Case{"{\"tapz\": []}", "bindings.json"},
                           Case{"{\"taps\": [", "bindings.json"},
-                          Case{"{\"taps\": [{\"keys\": [\"a\"], \"targets\": [1e309]}]}", "bindings.json:/taps/0/targets/0"}}) {
+                          Case{"{\"taps\": [{\"keys\": [\"a\"], \"targets\": [1e309]}]}", "bindings.json:/taps/0/targets/0"},
+                          Case{"{\"slides\": [{\"target\": \"T\"}]}", "bindings.json:/slides/0"},
+                          Case{"{\"slides\": [{\"raise\": [\"w\"], \"target\": \"T\"}]}", "bindings.json:/slides/0"},
+                          Case{"{\"slides\": [{\"axis\": \"Vertical\", \"lower\": [\"s\"], \"raise\": [\"w\"], \"target\": \"T\"}]}",
+                               "bindings.json:/slides/0/axis"}}) {
         SCOPED_TRACE(c.text);
         try {
             InputBindingSet::load(write(c.text));
