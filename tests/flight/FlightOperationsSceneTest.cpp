@@ -11,55 +11,24 @@
 #include "core/GameController.h"
 #include "enemies/DroneBlast.h"
 #include "enemies/EnmeyFiringScript.h"
-#include "enemies/RegisterEnemies.h"
-#include "platform/anim/Animation.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Camera.h"
 #include "platform/render/RenderQueue.h"
 #include "platform/render/RenderService.h"
 #include "platform/render/gui/UISlider.h"
 #include "platform/scene/GameObject.h"
-#include "support/HudFixture.h"
+#include "support/ShippedSceneFixture.h"
 #include "vehicles/FlightScript.h"
-#include "vehicles/RegisterVehicles.h"
 #include "vehicles/RouteRing.h"
 #include "vehicles/TestPlaneFollowScript.h"
-#include "weapons/RegisterWeapons.h"
 #include "wildlife/BirdController.h"
 #include "wildlife/LightningScript.h"
-#include "wildlife/RegisterWildlife.h"
 
 namespace tw::test {
 namespace {
 
-class FlightOperationsSceneTest : public HudFixture {
+class FlightOperationsSceneTest : public ShippedSceneFixture {
 protected:
-    FlightOperationsSceneTest() : HudFixture(/*loadSounds=*/true) {}
-    void SetUp() override {
-        TypeRegistry& r = engine().registry();
-        registerRenderAnimation(r);
-        registerVehicles(r);
-        registerWildlife(r);
-        registerEnemies(r);
-        registerWeapons(r);
-        engine().scenes().loadBuildList(contentPath("scenes/build.json"));
-    }
-    void load(const std::string& name) {
-        ASSERT_TRUE(engine().scenes().loadSceneNow(name)) << engine().scenes().lastError();
-        step(2);
-    }
-    void expectWithinBudget(const std::string& view) {
-        long long triangles = 0;
-        size_t draws = 0;
-        for (const CameraView& v : RenderQueue::buildAll(RenderService::of(engine()))) {
-            triangles += v.triangles;
-            draws += v.opaque.size() + v.transparent.size();
-        }
-        EXPECT_LE(triangles, 35000) << view;
-        EXPECT_LE(draws, 300u) << view;
-        RecordProperty(view + "_triangles", int(triangles));
-        RecordProperty(view + "_draws", int(draws));
-    }
     GameController& controller() { return *scene().find("GameController")->getComponent<GameController>(); }
 };
 
@@ -67,7 +36,7 @@ TEST_F(FlightOperationsSceneTest, BothLoadCleanlyWiredAndWithinTheFrameBudget) {
     for (const std::string name : {"SkyWatch", "DroneRun"}) {
         SCOPED_TRACE(name);
         LogCapture log;
-        load(name);
+        loadShipped(name);
         expectWithinBudget(name + "_start");
         GameController& gc = controller();
         EXPECT_EQ(gc.OperationName, name);
@@ -116,7 +85,7 @@ TEST_F(FlightOperationsSceneTest, BothLoadCleanlyWiredAndWithinTheFrameBudget) {
 // The storm's flash is a real light: while it is on, the chase camera's view is lit by it (the drone and
 // the sea around it inside its reach); between beats it gives none.
 TEST_F(FlightOperationsSceneTest, TheStormFlashLightsTheDroneAndTheSeaAroundIt) {
-    load("DroneRun");
+    loadShipped("DroneRun");
     GameObject* flash = scene().findObjectOfType<LightningScript>()->EffectLight.get();
     ASSERT_TRUE(flash);
     auto flashLightsTheChaseView = [&] {

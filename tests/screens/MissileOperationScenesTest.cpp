@@ -5,17 +5,10 @@
 #include "core/Constants.h"
 #include "core/GameController.h"
 #include "enemies/HitCounter.h"
-#include "enemies/RegisterEnemies.h"
-#include "platform/anim/Animation.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
-#include "platform/render/RenderQueue.h"
-#include "platform/render/RenderService.h"
 #include "platform/scene/GameObject.h"
-#include "support/HudFixture.h"
-#include "vehicles/RegisterVehicles.h"
-#include "weapons/RegisterWeapons.h"
-#include "wildlife/RegisterWildlife.h"
+#include "support/ShippedSceneFixture.h"
 
 namespace tw::test {
 namespace {
@@ -23,30 +16,8 @@ namespace {
 // The two missile operations as shipped (content/scenes/HarbourStrike.json, StrikePost.json): each loads
 // without a complaint, keeps its back and front views within the frame budget, and holds exactly the
 // targets its level controller counts, each of a kind its weapons destroy.
-class MissileOperationScenesTest : public HudFixture {
+class MissileOperationScenesTest : public ShippedSceneFixture {
 protected:
-    MissileOperationScenesTest() : HudFixture(/*loadSounds=*/true) {}
-    void SetUp() override {
-        TypeRegistry& r = engine().registry();
-        registerRenderAnimation(r);
-        registerVehicles(r);
-        registerWildlife(r);
-        registerEnemies(r);
-        registerWeapons(r);
-        engine().scenes().loadBuildList(contentPath("scenes/build.json"));
-    }
-    void expectWithinBudget(const std::string& view) {
-        long long triangles = 0;
-        size_t draws = 0;
-        for (const CameraView& v : RenderQueue::buildAll(RenderService::of(engine()))) {
-            triangles += v.triangles;
-            draws += v.opaque.size() + v.transparent.size();
-        }
-        EXPECT_LE(triangles, 35000) << view;
-        EXPECT_LE(draws, 300u) << view;
-        RecordProperty(view + "_triangles", int(triangles));
-        RecordProperty(view + "_draws", int(draws));
-    }
     /// A target the missiles destroy: a tag of the missile's kill table on it or a part, or a hit counter.
     bool destroyable(GameObject& target) {
         if (target.getComponent<HitCounter>())

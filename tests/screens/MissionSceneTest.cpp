@@ -8,62 +8,27 @@
 #include "core/GameController.h"
 #include "enemies/BoatEnemyAIscript.h"
 #include "enemies/NavmeshAgentScript.h"
-#include "enemies/RegisterEnemies.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
-#include "platform/anim/Animation.h"
-#include "platform/render/RenderQueue.h"
-#include "platform/render/RenderService.h"
 #include "platform/render/text/TextMesh.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "screens/ChangeMissionScript.h"
 #include "screens/MissionSummary.h"
-#include "support/HudFixture.h"
-#include "vehicles/RegisterVehicles.h"
-#include "weapons/RegisterWeapons.h"
-#include "wildlife/RegisterWildlife.h"
+#include "support/ShippedSceneFixture.h"
 
 namespace tw::test {
 namespace {
 
 // The mission scene as shipped (content/scenes/GamePlayPoliceBoat.json): it loads without a complaint,
 // keeps every view within the frame budget, and holds what the missions and the automation rely on.
-class MissionSceneTest : public HudFixture {
+class MissionSceneTest : public ShippedSceneFixture {
 protected:
-    MissionSceneTest() : HudFixture(/*loadSounds=*/true) {}
-    void SetUp() override {
-        TypeRegistry& r = engine().registry();
-        registerRenderAnimation(r);
-        registerVehicles(r);
-        registerWildlife(r);
-        registerEnemies(r);
-        registerWeapons(r);
-        engine().scenes().loadBuildList(contentPath("scenes/build.json"));
-    }
     void load(int mission) {
         Constants::LevelCount = mission;
         engine().prefs().setInt(Constants::PLAYER_PREF_CURRENT_LEVEL_WEAPON,
                                 ChangeMissionScript::kWeapon[size_t(mission - 1)]);
-        ASSERT_TRUE(engine().scenes().loadSceneNow("GamePlayPoliceBoat")) << engine().scenes().lastError();
-        step(2);
-    }
-    // What the frame would submit: triangles and draws over every camera, GUI aside.
-    std::pair<long long, size_t> cost() {
-        long long triangles = 0;
-        size_t draws = 0;
-        for (const CameraView& v : RenderQueue::buildAll(RenderService::of(engine()))) {
-            triangles += v.triangles;
-            draws += v.opaque.size() + v.transparent.size();
-        }
-        return {triangles, draws};
-    }
-    void expectWithinBudget(const char* view) {
-        auto [triangles, draws] = cost();
-        EXPECT_LE(triangles, 35000) << view;
-        EXPECT_LE(draws, 300u) << view;
-        RecordProperty(std::string(view) + "_triangles", int(triangles));
-        RecordProperty(std::string(view) + "_draws", int(draws));
+        loadShipped("GamePlayPoliceBoat");
     }
 };
 

@@ -3,49 +3,22 @@
 #include <string>
 
 #include "core/Constants.h"
-#include "enemies/RegisterEnemies.h"
-#include "platform/anim/Animation.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
-#include "platform/render/RenderQueue.h"
-#include "platform/render/RenderService.h"
 #include "platform/scene/GameObject.h"
-#include "support/HudFixture.h"
-#include "vehicles/RegisterVehicles.h"
-#include "weapons/RegisterWeapons.h"
+#include "support/ShippedSceneFixture.h"
 #include "wildlife/RandomFishesMovement.h"
-#include "wildlife/RegisterWildlife.h"
 
 namespace tw::test {
 namespace {
 
 // The operation scene as shipped (content/scenes/DeepPatrol.json): it loads without a complaint, keeps
 // the frame budget above and below the surface, and its spawner has the fish and points it draws from.
-class DeepPatrolSceneTest : public HudFixture {
+class DeepPatrolSceneTest : public ShippedSceneFixture {
 protected:
-    DeepPatrolSceneTest() : HudFixture(/*loadSounds=*/true) {}
     void SetUp() override {
-        TypeRegistry& r = engine().registry();
-        registerRenderAnimation(r);
-        registerVehicles(r);
-        registerWildlife(r);
-        registerEnemies(r);
-        registerWeapons(r);
-        engine().scenes().loadBuildList(contentPath("scenes/build.json"));
-        ASSERT_TRUE(engine().scenes().loadSceneNow("DeepPatrol")) << engine().scenes().lastError();
-        step(2);
-    }
-    void expectWithinBudget(const char* view) {
-        long long triangles = 0;
-        size_t draws = 0;
-        for (const CameraView& v : RenderQueue::buildAll(RenderService::of(engine()))) {
-            triangles += v.triangles;
-            draws += v.opaque.size() + v.transparent.size();
-        }
-        EXPECT_LE(triangles, 35000) << view;
-        EXPECT_LE(draws, 300u) << view;
-        RecordProperty(std::string(view) + "_triangles", int(triangles));
-        RecordProperty(std::string(view) + "_draws", int(draws));
+        ShippedSceneFixture::SetUp();
+        loadShipped("DeepPatrol");
     }
 };
 
