@@ -51,24 +51,7 @@ bool HarbourStrikeAutoplay::prepare() {
 }
 
 GameObject* HarbourStrikeAutoplay::choose() {
-    GameObject* best = nullptr;
-    float bestDistance = 0.0f;
-    for (const char* name : kTargets) {
-        GameObject* o = engine().scene().find(name);
-        if (!o || o->destroyPending())
-            continue;
-        auto it = engagedUntil_.find(o);
-        if (it != engagedUntil_.end() && it->second > now())
-            continue;
-        if (!withinShot(*o))
-            continue;
-        const float d = glm::distance(o->transform().position(), viewPosition());
-        if (!best || d < bestDistance) {
-            best = o;
-            bestDistance = d;
-        }
-    }
-    return best;
+    return nearestTarget(kTargets, engagedUntil_, [this](const GameObject& o) { return withinShot(o); });
 }
 
 bool HarbourStrikeAutoplay::withinShot(const GameObject& target) const {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iostream>
 
+#include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "app/OperationAutoplay.h"
@@ -73,6 +74,29 @@ glm::vec3 LauncherAutoplay::targetCentre(const GameObject& target) {
 glm::vec3 LauncherAutoplay::viewPosition() const {
     GameObject* view = frontView(engine_->scene());
     return view ? view->transform().position() : glm::vec3(0.0f);
+}
+
+GameObject* LauncherAutoplay::nearestTarget(std::span<const char* const> names,
+                                            const std::map<const GameObject*, double>& restUntil,
+                                            const std::function<bool(const GameObject&)>& accept) {
+    GameObject* best = nullptr;
+    float bestDistance = 0.0f;
+    for (const char* name : names) {
+        GameObject* o = engine().scene().find(name);
+        if (!o || o->destroyPending())
+            continue;
+        auto it = restUntil.find(o);
+        if (it != restUntil.end() && it->second > now())
+            continue;
+        if (accept && !accept(*o))
+            continue;
+        const float d = glm::distance(o->transform().position(), viewPosition());
+        if (!best || d < bestDistance) {
+            best = o;
+            bestDistance = d;
+        }
+    }
+    return best;
 }
 
 float LauncherAutoplay::aimAt(const glm::vec3& point, const glm::vec3& check) {

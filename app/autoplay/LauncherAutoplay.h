@@ -3,8 +3,11 @@
 // the front launcher view with the zoom control, turning that view by dragging (the drag rotation of the
 // front camera reads fingers outside the left quarter of the screen), resting a finger on the fire
 // control, foreseeing where a vessel or vehicle on its path will be, and the result line at the end.
+#include <functional>
 #include <glm/vec3.hpp>
+#include <map>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "app/Autoplay.h"
@@ -47,6 +50,10 @@ protected:
     static glm::vec3 targetCentre(const GameObject& target);
     /// The front view's camera position.
     glm::vec3 viewPosition() const;
+    /// Of the named targets still standing, the nearest to the view that is not resting (a time in
+    /// `restUntil` still to come) and that `accept` takes (none: every one); null when there is none.
+    GameObject* nearestTarget(std::span<const char* const> names, const std::map<const GameObject*, double>& restUntil,
+                              const std::function<bool(const GameObject&)>& accept = {});
 
     AutoplayInput input_;
 

@@ -21,22 +21,7 @@ constexpr double kRestSeconds = 15.0;
 StrikePostAutoplay::StrikePostAutoplay(Engine& engine) : LauncherAutoplay(engine, "StrikePost") {}
 
 GameObject* StrikePostAutoplay::choose() {
-    GameObject* best = nullptr;
-    float bestDistance = 0.0f;
-    for (const char* name : kTargets) {
-        GameObject* o = engine().scene().find(name);
-        if (!o || o->destroyPending())
-            continue;
-        auto it = restUntil_.find(o);
-        if (it != restUntil_.end() && it->second > now())
-            continue;
-        const float d = glm::distance(o->transform().position(), viewPosition());
-        if (!best || d < bestDistance) {
-            best = o;
-            bestDistance = d;
-        }
-    }
-    return best;
+    return nearestTarget(kTargets, restUntil_);
 }
 
 void StrikePostAutoplay::fight() {
