@@ -14,7 +14,7 @@ ControlsCard::View ControlsCard::currentView() {
 
 void ControlsCard::onEnable() {
     // Read each time the card shows: help can be asked for from any view.
-    switch (currentView()) {
+    switch (OneView ? View::Boat : currentView()) {
     case View::Boat:
         HudText::write(Heading, BoatHeading);
         HudText::write(Lines, BoatLines);
@@ -38,6 +38,7 @@ void ControlsCard::registerType(tw::TypeRegistry& registry) {
     registry.add<ControlsCard>("ControlsCard")
         .field("Heading", &ControlsCard::Heading)
         .field("Lines", &ControlsCard::Lines)
+        .field("OneView", &ControlsCard::OneView)
         .field("BoatHeading", &ControlsCard::BoatHeading)
         .field("RifleHeading", &ControlsCard::RifleHeading)
         .field("ScopeHeading", &ControlsCard::ScopeHeading)
