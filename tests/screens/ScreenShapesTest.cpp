@@ -39,6 +39,9 @@ const std::set<std::string> kTapped{
     "HelpButton",    "ReverseButton",  "ResumeButton",   "RetryButton",        "HomeButton",
     "ContinueGame",  "ReviewButton",   "FeedBack",       "CloseButton"};
 
+// The operations' controls a player or a script taps, beside the names above.
+const std::set<std::string> kOperationTapped{"ZoomButton", "SwitchWeapon", "UpButton", "DownButton", "Knob"};
+
 class ScreenShapesTest : public MenuFixture {
 protected:
     void resize(int w, int h) {
@@ -64,7 +67,7 @@ protected:
         const float w = float(engine().screen().width), h = float(engine().screen().height);
         for (const auto& holder : scene().objects()) {
             GameObject& o = *holder;
-            if (!kTapped.count(o.name()) || !o.activeInHierarchy())
+            if ((!kTapped.count(o.name()) && !kOperationTapped.count(o.name())) || !o.activeInHierarchy())
                 continue;
             Collider* c = o.getComponent<Collider>();
             Camera* cam = viewOf(scene(), o);
@@ -141,6 +144,20 @@ TEST_F(ScreenShapesTest, EveryTappedControlLiesInsideTheWindowOnEveryShape) {
                 missing += " " + n;
         EXPECT_EQ(missing, "") << s.name << ": never on screen";
     }
+}
+
+// The operations' own controls, shown once the operation runs, and their layers, on every shape.
+TEST_F(ScreenShapesTest, EveryOperationsControlsLieInsideTheWindowOnEveryShape) {
+    for (const Shape& s : kShapes)
+        for (const char* op : {"DeepPatrol", "SkyWatch", "DroneRun", "HarbourStrike", "StrikePost"}) {
+            std::set<std::string> seen;
+            openAt(op, s);
+            expectTapTargetsInside(std::string(op) + " objective " + s.name, &seen);
+            tap("StartMissionButton");
+            expectEveryLayer(std::string(op) + " " + s.name, kMissionLayers, seen);
+            for (const std::string& n : {std::string("PauseButton"), std::string("HelpButton")})
+                EXPECT_TRUE(seen.count(n)) << op << " " << s.name << ": " << n << " never on screen";
+        }
 }
 
 TEST_F(ScreenShapesTest, ALiveResizeKeepsEveryControlInside) {
