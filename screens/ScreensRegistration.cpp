@@ -21,6 +21,7 @@
 #include "screens/MainMenuSubmarineMovement.h"
 #include "screens/MainMenuVehicles.h"
 #include "screens/MissionButtonPressed.h"
+#include "screens/ControlsCard.h"
 #include "screens/MissionSummary.h"
 #include "screens/OperationsScreen.h"
 #include "screens/PauseOrGameOverLayerScript.h"
@@ -45,6 +46,7 @@ void registerScreens(tw::TypeRegistry& registry) {
     LevelCompleteLayerScript::registerType(registry);
     GameOverDialog::registerType(registry);
     GamePauseDialog::registerType(registry);
+    ControlsCard::registerType(registry);
     MissionSummary::registerType(registry);
     OperationsScreen::registerType(registry);
     SettingsPanel::registerType(registry);

@@ -1,4 +1,5 @@
 #include "weapons/GunFireScriptSniper.h"
+#include "weapons/HitMarker.h"
 
 #include "core/Constants.h"
 #include "core/Timer.h"
@@ -143,6 +144,7 @@ void GunFireScriptSniper::boatBodyShot(tw::GameObject& struck) {
 
 void GunFireScriptSniper::bodyHitEffects() {
     tw::Scene& scene = engine().scene();
+    HitMarker::report(scene, HitMarker::Kind::Body);
     WeaponSupport::startSlowMotion(scene);
     hideScopeIfZoomed();
     if (!WeaponSupport::placeEffect(scene, BloodSplat, hit->point, glm::quat(1, 0, 0, 0), WeaponSupport::kBloodSeconds))

@@ -1,4 +1,5 @@
 #include "weapons/MachineGunFiring.h"
+#include "weapons/HitMarker.h"
 
 #include "core/Constants.h"
 #include "core/Timer.h"
@@ -192,6 +193,7 @@ void MachineGunFiring::startKillView() {
 }
 
 void MachineGunFiring::showBlood(const glm::vec3& point) {
+    HitMarker::report(engine().scene(), HitMarker::Kind::Body);
     if (!WeaponSupport::placeEffect(engine().scene(), BloodSplat, point, glm::quat(1, 0, 0, 0),
                                     WeaponSupport::kBloodSeconds))
         warn_(gameObject(), "no BloodSplat template: soldier hits show no blood");

@@ -1,4 +1,5 @@
 #include "weapons/MissileBulletScript.h"
+#include "weapons/HitMarker.h"
 
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
@@ -13,6 +14,7 @@ void MissileBulletScript::onTriggerEnter(tw::Collider& other) {
     engine().time().setTimeScale(1.0f);
     WeaponSupport::sendTo(scene, "SoundManager", "Play_Blast_Sound");
     WeaponSupport::sendTo(scene, "GameController", "OnBlastCamera");
+    HitMarker::report(scene, HitMarker::Kind::Body);
     explosionPos = other.gameObject().transform().position();
     if (tw::GameObject* blast = DestroyBlast.get())
         scene.instantiate(*blast, explosionPos, transform().rotation());

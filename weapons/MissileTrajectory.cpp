@@ -1,4 +1,5 @@
 #include "weapons/MissileTrajectory.h"
+#include "weapons/HitMarker.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -111,6 +112,7 @@ void MissileTrajectory::explode(const tw::Collision& collision) {
         warn_(gameObject(), "no explosion template: the kill shows no explosion");
     WeaponSupport::sendTo(scene, "Broadcaster", "ObjectDestroyed");
     WeaponSupport::sendTo(scene, "SoundManager", "Play_Blast_Sound");
+    HitMarker::report(scene, HitMarker::Kind::Body);
 }
 
 void MissileTrajectory::registerType(tw::TypeRegistry& registry) {

@@ -1,4 +1,5 @@
 #include "weapons/MoverBullet.h"
+#include "weapons/HitMarker.h"
 
 #include "enemies/DamageManagerHeli.h"
 #include "enemies/EnemyDamageManager.h"
@@ -25,9 +26,10 @@ void MoverBullet::onCollisionEnter(const tw::Collision& collision) {
     tw::GameObject& struck = collision.collider->gameObject();
     // Each test on its own, in this order.
     if (struck.compareTag("EnemyHeli")) {
-        if (DamageManagerHeli* heli = struck.getComponentInParent<DamageManagerHeli>())
+        if (DamageManagerHeli* heli = struck.getComponentInParent<DamageManagerHeli>()) {
             heli->ApplyDamage();
-        else
+            HitMarker::report(engine().scene(), HitMarker::Kind::Body);
+        } else
             warn_(gameObject(), "struck an \"EnemyHeli\" without a DamageManagerHeli: no damage");
     }
     if (struck.compareTag("IslandEnemyHead") || struck.compareTag("IslandEnemyBody") ||

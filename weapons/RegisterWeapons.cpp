@@ -2,6 +2,7 @@
 
 #include "platform/scene/TypeRegistry.h"
 #include "weapons/GunFireScriptSniper.h"
+#include "weapons/HitMarker.h"
 #include "weapons/MachineGunFiring.h"
 #include "weapons/MiniGunRotation.h"
 #include "weapons/MissileBulletScript.h"
@@ -17,6 +18,7 @@ void registerWeapons(tw::TypeRegistry& registry) {
     PoliceBoatSelection::registerType(registry);
     GunFireScriptSniper::registerType(registry);
     SniperBulletScript::registerType(registry);
+    HitMarker::registerType(registry);
     MachineGunFiring::registerType(registry);
     MiniGunRotation::registerType(registry);
     MissileTrajectory::registerType(registry);

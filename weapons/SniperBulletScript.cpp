@@ -1,4 +1,5 @@
 #include "weapons/SniperBulletScript.h"
+#include "weapons/HitMarker.h"
 
 #include "enemies/BoatEnemyAIscript.h"
 #include "enemies/NavmeshAgentScript.h"
@@ -56,6 +57,8 @@ void SniperBulletScript::onCollisionEnter(const tw::Collision& collision) {
 
 void SniperBulletScript::impactEffects(const tw::Collision& collision) {
     tw::Scene& scene = engine().scene();
+    // The bullet of a head shot: its arrival is the head shot the player sees.
+    HitMarker::report(scene, HitMarker::Kind::Head);
     const glm::vec3 at = collision.contacts.empty() ? transform().position() : collision.contacts.front().point;
     if (!WeaponSupport::placeEffect(scene, BloodSplat, at, glm::quat(1, 0, 0, 0), WeaponSupport::kBloodSeconds))
         warn_(gameObject(), "no BloodSplat template: the impact shows no blood");

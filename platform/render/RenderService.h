@@ -2,6 +2,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/render/text/FontLibrary.h"
@@ -60,6 +61,15 @@ public:
     void requestScreenshot(std::string path);
     std::vector<std::string> takeScreenshotRequests();
 
+    /// Sends a texture to the GPU before its first draw, at the start of the next drawn frame, so a screen
+    /// that shows it later does not pay for the upload then. Nothing is kept without a GPU.
+    void uploadAhead(Texture texture) {
+        if (hasGpu_ && texture.id > 0)
+            uploadsAhead_.push_back(texture.id);
+    }
+    /// The textures asked for since the last call (the GL backend takes them once a frame).
+    std::vector<int> takeUploadsAhead() { return std::exchange(uploadsAhead_, {}); }
+
     /// True while a GL context draws the frames (set by the windowed driver).
     bool hasGpu() const { return hasGpu_; }
     void setHasGpu(bool on) { hasGpu_ = on; }
@@ -99,6 +109,7 @@ private:
     ObjectRef selected_;
     bool pressClaimed_ = false;
     std::vector<std::string> screenshots_;
+    std::vector<int> uploadsAhead_;
     bool hasGpu_ = false;
     RenderStats stats_;
     FrameTimes frameTimes_;

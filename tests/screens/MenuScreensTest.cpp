@@ -56,6 +56,45 @@ TEST_F(MenuScreensTest, LoadingScreenPulsesItsBlocksInTurnAndOpensTheMainMenuAft
     EXPECT_EQ(engine().scenes().activeSceneName(), "MainMenu");
 }
 
+// The bar and its percentage follow the pictures readied for the next screens, a few a frame, never going
+// back, and say READY once every picture the menu, selection and operations screens name is in the library.
+TEST_F(MenuScreensTest, LoadingScreenBarFollowsThePicturesReadiedForTheNextScreens) {
+    open("Loading");
+    LoadingScript& loading = *scene().find("LoadingBlocks")->getComponent<LoadingScript>();
+    Transform& fill = scene().find("ProgressBar/Fill")->transform();
+    auto text = [&] { return scene().find("LoadingText")->getComponent<TextMesh>()->text; };
+    const float full = 1.0f;
+    EXPECT_LT(loading.progress(), 0.1f) << "the first frame readies only a few";
+    EXPECT_EQ(text().rfind("LOADING ", 0), 0u);
+    EXPECT_NEAR(fill.localScale().x, full * loading.progress(), 1e-5f);
+
+    float last = 0.0f;
+    int frames = 0;
+    bool sawPart = false;
+    while (loading.progress() < 1.0f && frames < 600) {
+        step();
+        ++frames;
+        EXPECT_GE(loading.progress(), last);
+        last = loading.progress();
+        EXPECT_NEAR(fill.localScale().x, full * last, 1e-5f);
+        sawPart = sawPart || (last > 0.2f && last < 0.8f && text().rfind("LOADING ", 0) == 0);
+    }
+    EXPECT_EQ(loading.progress(), 1.0f);
+    EXPECT_TRUE(sawPart) << "the percentage moves through the work";
+    EXPECT_GT(frames, 10) << "a few pictures a frame, not all at once";
+    EXPECT_EQ(text(), "READY");
+    EXPECT_EQ(engine().scenes().activeSceneName(), "Loading") << "the menu still follows after 5 s";
+
+    // What was readied is what the next screens show: the menu's background and the selection's arrows.
+    const std::string scenes = std::string(TIDEWATCH_SOURCE_DIR) + "/content/scenes/";
+    const std::vector<std::string> known = {"ui_menu_background", "ui_arrow_left", "logo", "unused_picture"};
+    const std::vector<std::string> named =
+        LoadingScript::spritesOf({scenes + "MainMenu.json", scenes + "LevelSelectionNew.json", scenes + "nowhere.json"}, known);
+    EXPECT_NE(std::find(named.begin(), named.end(), "ui_menu_background"), named.end());
+    EXPECT_EQ(std::find(named.begin(), named.end(), "unused_picture"), named.end());
+    EXPECT_EQ(std::count(named.begin(), named.end(), "ui_menu_background"), 1) << "each once";
+}
+
 TEST_F(MenuScreensTest, MainMenuWritesTheProgressKeysOnAFreshStartAndKeepsThemOnTheNext) {
     Constants::isGamePaused = Constants::isGameOver = Constants::IsLevelCompleted = true;
     engine().time().setTimeScale(0.0f);

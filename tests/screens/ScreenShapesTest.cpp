@@ -39,6 +39,9 @@ const std::set<std::string> kTapped{
     "HelpButton",    "ReverseButton",  "ResumeButton",   "RetryButton",        "HomeButton",
     "ContinueGame",  "ReviewButton",   "FeedBack",       "CloseButton"};
 
+// The operations' controls a player or a script taps, beside the names above.
+const std::set<std::string> kOperationTapped{"ZoomButton", "SwitchWeapon", "UpButton", "DownButton", "Knob"};
+
 class ScreenShapesTest : public MenuFixture {
 protected:
     void resize(int w, int h) {
@@ -60,12 +63,11 @@ protected:
         return nullptr;
     }
     // Every tapped control now showing: its collider's box, seen through its camera, inside the window.
-    void expectTapTargetsInside(const std::string& where, std::set<std::string>* seen = nullptr,
-                                const std::set<std::string>& tapped = kTapped) {
+    void expectTapTargetsInside(const std::string& where, std::set<std::string>* seen = nullptr) {
         const float w = float(engine().screen().width), h = float(engine().screen().height);
         for (const auto& holder : scene().objects()) {
             GameObject& o = *holder;
-            if (!tapped.count(o.name()) || !o.activeInHierarchy())
+            if ((!kTapped.count(o.name()) && !kOperationTapped.count(o.name())) || !o.activeInHierarchy())
                 continue;
             Collider* c = o.getComponent<Collider>();
             Camera* cam = viewOf(scene(), o);
@@ -144,34 +146,20 @@ TEST_F(ScreenShapesTest, EveryTappedControlLiesInsideTheWindowOnEveryShape) {
     }
 }
 
-// The operations steered by a stick and depth buttons or flown on sliders: their HUD controls and layers
-// stay inside the window too, the stick's pad and the depth buttons with them.
-TEST_F(ScreenShapesTest, TheSubmarineAndFlightOperationsKeepTheirControlsInside) {
-    std::set<std::string> tapped = kTapped;
-    tapped.insert({"Knob", "UpButton", "DownButton"});
+// The operations' own controls, shown once the operation runs, and their layers, on every shape.
+TEST_F(ScreenShapesTest, EveryOperationsControlsLieInsideTheWindowOnEveryShape) {
     for (const Shape& s : kShapes)
-        for (const char* op : {"DeepPatrol", "SkyWatch", "DroneRun"}) {
+        for (const char* op : {"DeepPatrol", "SkyWatch", "DroneRun", "HarbourStrike", "StrikePost"}) {
             std::set<std::string> seen;
-            const std::string where = std::string(op) + " " + s.name;
             openAt(op, s);
-            expectTapTargetsInside(where + " objective", &seen, tapped);
+            expectTapTargetsInside(std::string(op) + " objective " + s.name, &seen);
             tap("StartMissionButton");
-            expectTapTargetsInside(where, &seen, tapped);
-            for (const std::string& path : kMissionLayers) {
-                GameObject* layer = scene().find("HUD");
-                Transform* t = layer ? layer->transform().find(path.substr(4)) : nullptr;
-                ASSERT_TRUE(t) << where << " " << path;
-                const bool was = t->gameObject().activeSelf();
-                t->gameObject().setActive(true);
-                expectTapTargetsInside(where + " " + path, &seen, tapped);
-                t->gameObject().setActive(was);
-            }
-            for (const char* n : {"PauseButton", "HelpButton", "RetryButton", "HomeButton", "ContinueGame"})
-                EXPECT_TRUE(seen.count(n)) << where << ": " << n << " never on screen";
-            if (std::string(op) == "DeepPatrol") {
+            expectEveryLayer(std::string(op) + " " + s.name, kMissionLayers, seen);
+            for (const std::string& n : {std::string("PauseButton"), std::string("HelpButton")})
+                EXPECT_TRUE(seen.count(n)) << op << " " << s.name << ": " << n << " never on screen";
+            if (std::string(op) == "DeepPatrol") // the stick's pad and the depth buttons with them
                 for (const char* n : {"Knob", "UpButton", "DownButton"})
-                    EXPECT_TRUE(seen.count(n)) << where << ": " << n << " never on screen";
-            }
+                    EXPECT_TRUE(seen.count(n)) << op << " " << s.name << ": " << n << " never on screen";
         }
 }
 

@@ -254,6 +254,8 @@ void GlRenderer::presentScaledTarget(int width, int height) {
 
 void GlRenderer::drawScene(RenderService& render, float time, int width, int height) {
     stats_ = RenderStats{};
+    for (int id : render.takeUploadsAhead())
+        texture(render, id);
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);

@@ -1,0 +1,50 @@
+#include "screens/ControlsCard.h"
+
+#include "core/Constants.h"
+#include "core/HudText.h"
+#include "platform/scene/TypeRegistry.h"
+
+ControlsCard::View ControlsCard::currentView() {
+    if (Constants::isSniperGun)
+        return Constants::isGameZoom ? View::Scope : View::Rifle;
+    if (Constants::isMachineGun)
+        return View::MachineGun;
+    return View::Boat;
+}
+
+void ControlsCard::onEnable() {
+    // Read each time the card shows: help can be asked for from any view.
+    switch (OneView ? View::Boat : currentView()) {
+    case View::Boat:
+        HudText::write(Heading, BoatHeading);
+        HudText::write(Lines, BoatLines);
+        break;
+    case View::Rifle:
+        HudText::write(Heading, RifleHeading);
+        HudText::write(Lines, RifleLines);
+        break;
+    case View::Scope:
+        HudText::write(Heading, ScopeHeading);
+        HudText::write(Lines, ScopeLines);
+        break;
+    case View::MachineGun:
+        HudText::write(Heading, MachineGunHeading);
+        HudText::write(Lines, MachineGunLines);
+        break;
+    }
+}
+
+void ControlsCard::registerType(tw::TypeRegistry& registry) {
+    registry.add<ControlsCard>("ControlsCard")
+        .field("Heading", &ControlsCard::Heading)
+        .field("Lines", &ControlsCard::Lines)
+        .field("OneView", &ControlsCard::OneView)
+        .field("BoatHeading", &ControlsCard::BoatHeading)
+        .field("RifleHeading", &ControlsCard::RifleHeading)
+        .field("ScopeHeading", &ControlsCard::ScopeHeading)
+        .field("MachineGunHeading", &ControlsCard::MachineGunHeading)
+        .field("BoatLines", &ControlsCard::BoatLines)
+        .field("RifleLines", &ControlsCard::RifleLines)
+        .field("ScopeLines", &ControlsCard::ScopeLines)
+        .field("MachineGunLines", &ControlsCard::MachineGunLines);
+}
