@@ -157,9 +157,10 @@ TEST_F(ScreenShapesTest, EveryOperationsControlsLieInsideTheWindowOnEveryShape) 
             expectEveryLayer(std::string(op) + " " + s.name, kMissionLayers, seen);
             for (const std::string& n : {std::string("PauseButton"), std::string("HelpButton")})
                 EXPECT_TRUE(seen.count(n)) << op << " " << s.name << ": " << n << " never on screen";
-            if (std::string(op) == "DeepPatrol") // the stick's pad and the depth buttons with them
+            if (std::string(op) == "DeepPatrol") { // the stick's pad and the depth buttons with them
                 for (const char* n : {"Knob", "UpButton", "DownButton"})
                     EXPECT_TRUE(seen.count(n)) << op << " " << s.name << ": " << n << " never on screen";
+            }
         }
 }
 
