@@ -133,6 +133,16 @@ const Sprite* SpriteLibrary::find(const std::string& name) const {
     return it == sprites_.end() ? nullptr : &it->second;
 }
 
+Image SpriteLibrary::takeImage(const std::string& name) {
+    auto it = sprites_.find(name);
+    if (it == sprites_.end())
+        return {};
+    Image& image = it->second.image;
+    Image taken{image.width, image.height, std::move(image.pixels)};
+    image.pixels = {};
+    return taken;
+}
+
 const Sprite& SpriteLibrary::get(const std::string& name) const {
     if (const Sprite* sprite = find(name))
         return *sprite;

@@ -49,6 +49,9 @@ public:
     /// The sprite, or the placeholder when unknown (one warning per unknown name), so callers always have
     /// something to draw.
     const Sprite& get(const std::string& name) const;
+    /// Hands the sprite's pixels over (its name, size, meta and placeholder mark stay, the pixels do not):
+    /// the texture library keeps the one copy a drawn sprite needs. An empty image when unknown.
+    Image takeImage(const std::string& name);
     std::vector<std::string> names() const;
     std::size_t size() const { return sprites_.size(); }
 
