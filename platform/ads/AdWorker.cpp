@@ -32,6 +32,9 @@ void AdWorker::advanceTo(double now) {
     std::unique_lock lock(mutex_);
     if (now > now_)
         now_ = now;
+    // Waking the worker costs two thread switches a frame; it only has something to do when a task is due.
+    if (!running_ && !hasDueLocked())
+        return;
     wake_.notify_all();
     idle_.wait(lock, [this] { return !running_ && !hasDueLocked(); });
 }

@@ -68,6 +68,8 @@ const FrameTime* FrameTimes::find(size_t number) const {
 }
 
 void FrameTimes::setGpu(size_t number, float ms) {
+    if (!(ms >= 0.0f && ms <= kMaxGpuMs))
+        return;
     if (const FrameTime* f = find(number))
         const_cast<FrameTime*>(f)->gpu = ms;
 }

@@ -41,8 +41,11 @@ public:
 
     /// Adds a frame; answers its number (from 0, counting every frame recorded).
     size_t record(const FrameTime& t);
-    /// A GPU time that arrived late, for frame `number`; ignored when that frame is no longer kept.
+    /// A GPU time that arrived late, for frame `number`; ignored when that frame is no longer kept, and
+    /// when it is no time at all (negative, or above kMaxGpuMs: some software drivers answer their first
+    /// timer query with garbage, which would swamp the mean).
     void setGpu(size_t number, float ms);
+    static constexpr float kMaxGpuMs = 10000.0f;
     size_t count() const { return count_; }
     /// The kept frames, oldest first.
     std::vector<FrameTime> kept() const;

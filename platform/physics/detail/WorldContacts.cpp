@@ -23,6 +23,8 @@ btVector3 velocityAt(const ColliderRecord& r, const btVector3& p) {
     return btVector3(0, 0, 0);
 }
 
+constexpr size_t kManifoldPoints = 4; // the most points one Bullet manifold holds
+
 Rigidbody* rigidbodyOf(const ColliderRecord& r) {
     return r.owner ? r.owner->rigidbody : nullptr;
 }
@@ -142,8 +144,12 @@ void WorldState::dispatchContacts() {
     std::vector<ContactEvent>& events = contactScratch.events;
     size_t eventCount = 0;
     auto event = [&](ContactPhase phase, const PairState& p, const ContactTouch* begin, const ContactTouch* end) {
-        if (eventCount == events.size())
-            events.emplace_back();
+        if (eventCount == events.size()) {
+            // Room for a full manifold on each side from the start, so a slot does not grow point by point.
+            ContactEvent& fresh = events.emplace_back();
+            fresh.forA.contacts.reserve(kManifoldPoints);
+            fresh.forB.contacts.reserve(kManifoldPoints);
+        }
         ContactEvent& e = events[eventCount++]; // reused with the capacity of its contact lists
         e.phase = phase;
         e.trigger = p.trigger;

@@ -53,6 +53,21 @@ Image readCached(const std::string& folder, const SpriteRecipe& recipe) {
     return image;
 }
 
+/// True when the cache holds a file for `recipe` with the right header and length, without reading its
+/// pixels: a scene draws a few of the sprites, and the rest stay on disk until asked for.
+bool cachedFits(const std::string& folder, const SpriteRecipe& recipe) {
+    const std::string file = cacheFile(folder, recipe.hash);
+    std::ifstream in(file, std::ios::binary);
+    CacheHeader header{};
+    if (!in.read(reinterpret_cast<char*>(&header), sizeof header) || std::memcmp(header.magic, kCacheMagic, 4) != 0 ||
+        header.version != kCacheVersion || header.width != uint32_t(recipe.width) ||
+        header.height != uint32_t(recipe.height))
+        return false;
+    std::error_code ec;
+    const auto bytes = fs::file_size(file, ec);
+    return !ec && bytes == sizeof header + std::size_t(recipe.width) * std::size_t(recipe.height) * 4;
+}
+
 /// Best effort: a cache that cannot be written only costs painting again next time.
 void writeCached(const std::string& folder, uint64_t hash, const Image& image) {
     std::error_code ec;
@@ -100,25 +115,43 @@ int SpriteLibrary::loadFolder(const std::string& folder) {
         folder, parseSpriteRecipe,
         [](const SpriteRecipe& recipe) { return std::size_t(recipe.width) * std::size_t(recipe.height); },
         [this](const SpriteRecipe& recipe) {
-            Image image;
+            // A cached sprite is only sized here (no pixels); find() reads it when it is first asked for.
+            if (!cacheFolder_.empty() && cachedFits(cacheFolder_, recipe))
+                return Image{recipe.width, recipe.height, {}};
+            Image image = paint(recipe);
             if (!cacheFolder_.empty())
-                image = readCached(cacheFolder_, recipe);
-            if (image.empty()) {
-                image = paint(recipe);
-                if (!cacheFolder_.empty())
-                    writeCached(cacheFolder_, recipe.hash, image);
-            }
+                writeCached(cacheFolder_, recipe.hash, image);
             return image;
         },
         [&](const std::string& name, const SpriteRecipe& recipe, Image image) {
+            if (image.pixels.empty())
+                unread_[name] = recipe;
+            else
+                unread_.erase(name);
             sprites_[name] = Sprite{name, std::move(image), recipe.meta, false};
         },
         [&](const std::string& name) { storePlaceholder(name); });
 }
 
+void SpriteLibrary::readPixels(const std::string& name, Sprite& sprite) const {
+    auto it = unread_.find(name);
+    if (it == unread_.end())
+        return;
+    const SpriteRecipe recipe = std::move(it->second);
+    unread_.erase(it);
+    Image image = readCached(cacheFolder_, recipe);
+    if (image.empty()) {
+        // The file changed or went away since the start: paint it after all.
+        image = paint(recipe);
+        writeCached(cacheFolder_, recipe.hash, image);
+    }
+    sprite.image = std::move(image);
+}
+
 bool SpriteLibrary::add(const std::string& name, const nlohmann::json& recipe, const std::string& fileForErrors) {
     try {
         SpriteRecipe parsed = parseSpriteRecipe(recipe, fileForErrors);
+        unread_.erase(name);
         sprites_[name] = Sprite{name, paint(parsed), parsed.meta, false};
         return true;
     } catch (const DataError& e) {
@@ -130,7 +163,21 @@ bool SpriteLibrary::add(const std::string& name, const nlohmann::json& recipe, c
 
 const Sprite* SpriteLibrary::find(const std::string& name) const {
     auto it = sprites_.find(name);
-    return it == sprites_.end() ? nullptr : &it->second;
+    if (it == sprites_.end())
+        return nullptr;
+    readPixels(name, it->second);
+    return &it->second;
+}
+
+Image SpriteLibrary::takeImage(const std::string& name) {
+    auto it = sprites_.find(name);
+    if (it == sprites_.end())
+        return {};
+    readPixels(name, it->second);
+    Image& image = it->second.image;
+    Image taken{image.width, image.height, std::move(image.pixels)};
+    image.pixels = {};
+    return taken;
 }
 
 const Sprite& SpriteLibrary::get(const std::string& name) const {
@@ -164,6 +211,7 @@ Image SpriteLibrary::placeholderImage() {
 }
 
 void SpriteLibrary::storePlaceholder(const std::string& name) {
+    unread_.erase(name);
     sprites_[name] = Sprite{name, placeholderImage(), SpriteMeta{}, true};
 }
 

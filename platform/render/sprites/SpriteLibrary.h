@@ -23,8 +23,10 @@ struct Sprite {
 ///
 /// Painted images are kept in a cache folder between runs, one file per recipe hash ("<hash>.rgba"), because
 /// an unoptimised build takes most of a second to paint them all; an optimised one takes about 60 ms. A
-/// missing, short or foreign cache file is simply painted again. Old entries are never read again once their
-/// recipe changes; deleting the folder at any time is safe.
+/// missing, short or foreign cache file is simply painted again. A cached sprite's pixels are read when the
+/// sprite is first looked up, so a scene holds only the sprites it draws. Old entries are never read again
+/// once their recipe changes; deleting the folder at any time is safe (a sprite whose file went away is
+/// painted when it is looked up).
 class SpriteLibrary {
 public:
     SpriteLibrary();
@@ -49,6 +51,9 @@ public:
     /// The sprite, or the placeholder when unknown (one warning per unknown name), so callers always have
     /// something to draw.
     const Sprite& get(const std::string& name) const;
+    /// Hands the sprite's pixels over (its name, size, meta and placeholder mark stay, the pixels do not):
+    /// the texture library keeps the one copy a drawn sprite needs. An empty image when unknown.
+    Image takeImage(const std::string& name);
     std::vector<std::string> names() const;
     std::size_t size() const { return sprites_.size(); }
 
@@ -57,9 +62,13 @@ public:
 
 private:
     void storePlaceholder(const std::string& name);
+    /// Reads the sprite's pixels from the cache if they are still there (painting them if that fails).
+    void readPixels(const std::string& name, Sprite& sprite) const;
 
     std::string cacheFolder_;
-    std::map<std::string, Sprite> sprites_;
+    // Mutable: a cached sprite's pixels are read on first use, which a lookup may be.
+    mutable std::map<std::string, Sprite> sprites_;
+    mutable std::map<std::string, SpriteRecipe> unread_; // sprites whose pixels are still only in the cache
     Sprite placeholder_{"placeholder", placeholderImage(), SpriteMeta{}, true};
     mutable std::set<std::string> warnedMissing_;
 };

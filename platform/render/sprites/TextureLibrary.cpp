@@ -59,8 +59,11 @@ Texture TextureLibrary::get(const std::string& name) {
     }
     ensureSprites();
     if (const Sprite* s = sprites_.find(name)) {
-        Texture t = add(name, s->image, s->meta);
-        entries_[size_t(t.id - 1)].placeholder = s->placeholder;
+        // The texture keeps the pixels; a second copy in the sprite library would only double the memory.
+        const SpriteMeta meta = s->meta;
+        const bool placeholder = s->placeholder;
+        Texture t = add(name, sprites_.takeImage(name), meta);
+        entries_[size_t(t.id - 1)].placeholder = placeholder;
         return t;
     }
     Log::warning("no texture or sprite named \"" + name + "\"; drawing the placeholder");

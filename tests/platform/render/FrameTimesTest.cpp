@@ -49,11 +49,13 @@ TEST(FrameTimesTest, LateGpuTimesLandOnTheirFrameAndTheOverlayKeepsOnlyRecentFra
         EXPECT_EQ(times.record({float(i), 0, -1, 0}), i);
     times.setGpu(FrameTimes::kRecent + 5, 3.0f);
     times.setGpu(2, 9.0f); // no longer kept: ignored
+    times.setGpu(FrameTimes::kRecent + 6, 2.04e6f); // a driver's garbage first answer: ignored
     std::vector<FrameTime> kept = times.kept();
     ASSERT_EQ(kept.size(), FrameTimes::kRecent);
     EXPECT_FLOAT_EQ(kept.front().frame, 10.0f);
     EXPECT_FLOAT_EQ(kept.back().frame, float(FrameTimes::kRecent + 9));
     EXPECT_FLOAT_EQ(kept[FrameTimes::kRecent - 5].gpu, 3.0f);
+    EXPECT_LT(kept[FrameTimes::kRecent - 4].gpu, 0.0f);
     EXPECT_FLOAT_EQ(times.recentSummary(1).medianMs, float(FrameTimes::kRecent + 9));
 }
 

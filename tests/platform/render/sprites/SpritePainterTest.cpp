@@ -360,12 +360,13 @@ TEST(SpritePainterTest, CacheServesUnchangedRecipesAndRepaintsTheRest) {
     EXPECT_EQ(fs::file_size(entry), 16u + 4 * 2 * 4);
 
     // What the cache holds is what an unchanged recipe gets: turn the cached pixels green to see it used.
-    {
+    auto paintGreen = [&] {
         std::fstream f(entry, std::ios::binary | std::ios::in | std::ios::out);
         f.seekp(16 + 4 * 4 + 4); // pixel (1, 1)
         const char green[4] = {0, char(255), 0, char(255)};
         f.write(green, 4);
-    }
+    };
+    paintGreen();
     EXPECT_EQ(load().at(1, 1)[1], 255);
 
     // A damaged entry is painted again and rewritten.
@@ -374,6 +375,23 @@ TEST(SpritePainterTest, CacheServesUnchangedRecipesAndRepaintsTheRest) {
     EXPECT_EQ(repainted.at(1, 1)[0], 255);
     EXPECT_EQ(repainted.at(1, 1)[1], 0);
     EXPECT_EQ(fs::file_size(entry), 16u + 4 * 2 * 4);
+
+    // Cached pixels are read when the sprite is first looked up, not at load: a change made in between
+    // shows. A file gone by then is painted and written again.
+    {
+        SpriteLibrary lazy;
+        lazy.setCacheFolder(cache.string());
+        EXPECT_EQ(lazy.loadFolder(recipes.string()), 1);
+        paintGreen();
+        EXPECT_EQ(lazy.get("a").image.at(1, 1)[1], 255);
+        SpriteLibrary gone;
+        gone.setCacheFolder(cache.string());
+        EXPECT_EQ(gone.loadFolder(recipes.string()), 1);
+        fs::remove(entry);
+        EXPECT_EQ(gone.get("a").image.at(1, 1)[0], 255);
+        EXPECT_EQ(gone.get("a").image.at(1, 1)[1], 0);
+        EXPECT_EQ(fs::file_size(entry), 16u + 4 * 2 * 4);
+    }
 
     // A changed recipe has a new hash and so its own entry.
     std::ofstream(recipes / "a.json", std::ios::trunc) << R"({"size": [4, 2], "background": "#0000ff", "shapes": []})";
