@@ -23,7 +23,7 @@ struct Touch {
 
 /// One raw event as a source pushed it (for recording a run's input).
 struct InputEvent {
-    enum class Kind { MouseMove, MouseButton, Finger, Key, Tilt };
+    enum class Kind { MouseMove, MouseButton, Finger, Key, Tilt, Wheel };
     Kind kind = Kind::MouseMove;
     long long frame = 0;       // frames begun before it: the event takes effect in the next one
     glm::vec2 position{0.0f};  // screen pixels, origin bottom-left
@@ -33,6 +33,10 @@ struct InputEvent {
     TouchPhase phase = TouchPhase::Began;
     std::string_view key;      // valid during the call only
     glm::vec3 tilt{0.0f};
+    float clicks = 0.0f;       // mouse wheel
+    /// Made by a layer from other events of the run (the desktop bindings' touches): a recording leaves it
+    /// out, since playing back the events it came from makes it again.
+    bool derived = false;
 };
 
 /// The input state components read during a frame. Every source (SDL, scripted, recorded) pushes raw
@@ -77,7 +81,7 @@ public:
     void fingerEvent(int fingerId, TouchPhase phase, glm::vec2 position);
     void keyEvent(std::string_view name, bool pressed);
     void setAcceleration(glm::vec3 g);
-    void scrollEvent(float clicks) { pendingScroll_ += clicks; }
+    void scrollEvent(float clicks);
     /// Takes effect at once (a stick's position is a state, not an event).
     void setDeviceAxis(std::string_view name, float value);
     /// Lets go of everything (focus lost).
@@ -86,6 +90,17 @@ public:
     /// Called with every event pushed from now on, whatever its source (driver, script, autoplay); a tilt
     /// only when it changes. Null stops it.
     void setEventTap(std::function<void(const InputEvent&)> tap) { tap_ = std::move(tap); }
+    /// Marks the events pushed during its lifetime as derived (InputEvent::derived).
+    class Derived {
+    public:
+        explicit Derived(Input& input) : input_(input) { ++input_.derivedDepth_; }
+        ~Derived() { --input_.derivedDepth_; }
+        Derived(const Derived&) = delete;
+        Derived& operator=(const Derived&) = delete;
+
+    private:
+        Input& input_;
+    };
     /// Frames begun so far (beginFrame calls).
     long long framesBegun() const { return framesBegun_; }
 
@@ -121,7 +136,10 @@ private:
     float scroll_ = 0.0f, pendingScroll_ = 0.0f;
     std::vector<std::pair<std::string, float>> deviceAxes_;
     bool touchPlatform_ = false;
+    void emit(InputEvent& e);
+
     std::function<void(const InputEvent&)> tap_;
+    int derivedDepth_ = 0;
     long long framesBegun_ = 0;
 };
 
