@@ -55,9 +55,9 @@ public:
     bool mouseButtonUp(int button) const { return button >= 0 && button < 3 && up_[button]; }
     glm::vec2 mousePosition() const { return mouse_; }
     /// Key names are lower case: "a", "space", "escape", "left", "right", "up", "down", "f11" ...
-    bool key(std::string_view name) const { return keysHeld_.count(std::string(name)) > 0; }
-    bool keyDown(std::string_view name) const { return keysDown_.count(std::string(name)) > 0; }
-    bool keyUp(std::string_view name) const { return keysUp_.count(std::string(name)) > 0; }
+    bool key(std::string_view name) const { return keysHeld_.count(name) > 0; }
+    bool keyDown(std::string_view name) const { return keysDown_.count(name) > 0; }
+    bool keyUp(std::string_view name) const { return keysUp_.count(name) > 0; }
     /// "Horizontal" (a/d, left/right) and "Vertical" (w/s, up/down), in [-1, 1], plus a device axis of the
     /// same name (a gamepad stick).
     float axis(std::string_view name) const;
@@ -131,7 +131,13 @@ private:
     bool pendingDown_[3] = {false, false, false};
     bool pendingUp_[3] = {false, false, false};
     glm::vec2 mouse_{0.0f};
-    std::unordered_set<std::string> keysHeld_, keysDown_, keysUp_, pendingKeyDown_, pendingKeyUp_;
+    // Looked up by string_view without building a string: controller names pass the short-string size.
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    };
+    using KeySet = std::unordered_set<std::string, KeyHash, std::equal_to<>>;
+    KeySet keysHeld_, keysDown_, keysUp_, pendingKeyDown_, pendingKeyUp_;
     glm::vec3 tilt_{0.0f, 0.0f, -1.0f};
     float scroll_ = 0.0f, pendingScroll_ = 0.0f;
     std::vector<std::pair<std::string, float>> deviceAxes_;
