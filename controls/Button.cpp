@@ -28,7 +28,7 @@ void Button::start() {
 tw::Rect Button::createRect() const {
     tw::Camera* camera = HudInput::hudCamera(engine().scene());
     if (!camera)
-        camera = tw::Camera::main();
+        camera = tw::Camera::main(engine());
     const float h = float(engine().screen().height);
     glm::vec3 s = camera ? camera->worldToScreenPoint(transform().position()) : glm::vec3(0.0f);
     float w = 0.0f, hh = 0.0f;

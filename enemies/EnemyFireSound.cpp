@@ -7,8 +7,8 @@
 #include "platform/scene/Scene.h"
 
 void EnemyFireSound::update() {
-    EnemyList1 = gameObject().scene().findWithTag("IslandEnemy");
-    EnemyList2 = gameObject().scene().findWithTag("BoatEnemy");
+    gameObject().scene().findWithTag("IslandEnemy", EnemyList1);
+    gameObject().scene().findWithTag("BoatEnemy", EnemyList2);
     tw::GameObject* target = Target.get();
     if (!target) {
         warn_(gameObject(), "EnemyFireSound has no Target; the gunfire sound stays off");

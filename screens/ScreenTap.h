@@ -9,12 +9,13 @@
 
 namespace tw {
 class Camera;
-}
+class Input;
+} // namespace tw
 
 class ScreenTap {
 public:
     /// The collider hit by this frame's press through `camera`; nothing without a press, camera or hit.
     static std::optional<tw::RaycastHit> pressHit(const tw::Camera* camera);
-    /// Whether a press began this frame, and where (screen pixels, origin bottom-left).
-    static std::optional<glm::vec2> pressPoint();
+    /// Whether a press began this frame in `input`, and where (screen pixels, origin bottom-left).
+    static std::optional<glm::vec2> pressPoint(const tw::Input& input);
 };

@@ -6,6 +6,7 @@
 #include "platform/core/MathUtil.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 #include "platform/scene/TypeRegistry.h"
 
@@ -24,6 +25,12 @@ void ParticleSystem::awake() {
     if (playOnAwake)
         play();
 }
+
+void ParticleSystem::onEnable() { gameObject().scene().addEnabled(*this); }
+
+void ParticleSystem::onDisable() { gameObject().scene().removeEnabled(*this); }
+
+const std::vector<ParticleSystem*>& ParticleSystem::all(const Scene& scene) { return scene.enabled<ParticleSystem>(); }
 
 void ParticleSystem::setSeed(std::uint64_t seed) {
     random_.setSeed(seed != 0 ? seed : Random::global().next());

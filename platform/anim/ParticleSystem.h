@@ -82,6 +82,10 @@ public:
 
     void awake() override;
     void lateUpdate() override;
+    void onEnable() override;
+    void onDisable() override;
+    /// The enabled systems on active objects of `scene`, from its index (no search of the scene).
+    static const std::vector<ParticleSystem*>& all(const Scene& scene);
 
     /// Starts emitting from the beginning of a cycle; no effect while it is emitting.
     void play();

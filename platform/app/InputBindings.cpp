@@ -350,6 +350,8 @@ void InputBindings::runLook() {
 }
 
 void InputBindings::frameEnd() {
+    // The presses made here follow from the keys, buttons and wheel: a recording keeps only those.
+    Input::Derived derived(engine_->input());
     const Input& input = engine_->input();
     for (const InputBindingSet::Tap& t : set_.taps) {
         const bool pressed = t.mouseButton >= 0 ? input.mouseButtonDown(t.mouseButton) : anyKeyDown(t.keys);

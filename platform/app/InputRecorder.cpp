@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <string_view>
 
 namespace tw {
 namespace {
@@ -14,6 +15,13 @@ std::string num(float v) {
 }
 
 std::string point(glm::vec2 p) { return num(p.x) + " " + num(p.y); }
+
+// Controller buttons are named "pad a", "pad start": a name with a space is one quoted word.
+std::string keyWord(std::string_view key) {
+    if (key.find_first_of(" \t#") == std::string_view::npos)
+        return std::string(key);
+    return "\"" + std::string(key) + "\"";
+}
 
 } // namespace
 
@@ -34,6 +42,8 @@ void InputRecorder::waitUntil(long long frame) {
 }
 
 void InputRecorder::record(const InputEvent& e) {
+    if (e.derived)
+        return;
     waitUntil(e.frame);
     switch (e.kind) {
     case InputEvent::Kind::MouseMove: text_ += "mouse move " + point(e.position) + "\n"; break;
@@ -49,8 +59,9 @@ void InputRecorder::record(const InputEvent& e) {
         break;
     }
     case InputEvent::Kind::Key:
-        text_ += std::string("key ") + (e.pressed ? "down " : "up ") + std::string(e.key) + "\n";
+        text_ += std::string("key ") + (e.pressed ? "down " : "up ") + keyWord(e.key) + "\n";
         break;
+    case InputEvent::Kind::Wheel: text_ += "wheel " + num(e.clicks) + "\n"; break;
     case InputEvent::Kind::Tilt:
         text_ += "tilt " + num(e.tilt.x) + " " + num(e.tilt.y) + " " + num(e.tilt.z) + "\n";
         break;

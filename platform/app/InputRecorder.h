@@ -7,8 +7,9 @@ namespace tw {
 
 /// Writes every input event of a run (whatever its source: the window, a script, the autoplay) as an
 /// automation script with frame-exact waits: "frames N" before each event's frame, the raw event
-/// ("mouse", "touch", "key", "tilt", "axis"), and a last "frames N" up to the run's last frame. Played back with
-/// --script under the same scene, mission, seed and frame step, it gives the same run.
+/// ("mouse", "touch", "key", "wheel", "tilt", "axis"), and a last "frames N" up to the run's last frame. Played
+/// back with --script under the same scene, mission, seed and frame step, it gives the same run. Events a
+/// layer derives from others (the desktop bindings' touches) are left out: the replay derives them again.
 class InputRecorder {
 public:
     InputRecorder(Input& input, std::string path);

@@ -83,13 +83,28 @@ void Input::fingerUp(int id, glm::vec2 p, bool cancelled) {
     }
 }
 
+void Input::emit(InputEvent& e) {
+    e.frame = framesBegun_;
+    e.derived = derivedDepth_ > 0;
+    tap_(e);
+}
+
+void Input::scrollEvent(float clicks) {
+    if (tap_ && clicks != 0.0f) {
+        InputEvent e;
+        e.kind = InputEvent::Kind::Wheel;
+        e.clicks = clicks;
+        emit(e);
+    }
+    pendingScroll_ += clicks;
+}
+
 void Input::mouseMove(glm::vec2 position) {
     if (tap_) {
         InputEvent e;
         e.kind = InputEvent::Kind::MouseMove;
-        e.frame = framesBegun_;
         e.position = position;
-        tap_(e);
+        emit(e);
     }
     mouse_ = position;
     if (held_[0])
@@ -100,12 +115,11 @@ void Input::mouseButtonEvent(int button, bool pressed, glm::vec2 position, bool 
     if (tap_) {
         InputEvent e;
         e.kind = InputEvent::Kind::MouseButton;
-        e.frame = framesBegun_;
         e.position = position;
         e.id = button;
         e.pressed = pressed;
         e.standInTouch = standInTouch;
-        tap_(e);
+        emit(e);
     }
     mouse_ = position;
     if (button < 0 || button > 2)
@@ -131,11 +145,10 @@ void Input::fingerEvent(int fingerId, TouchPhase phase, glm::vec2 position) {
     if (tap_) {
         InputEvent e;
         e.kind = InputEvent::Kind::Finger;
-        e.frame = framesBegun_;
         e.position = position;
         e.id = fingerId;
         e.phase = phase;
-        tap_(e);
+        emit(e);
     }
     switch (phase) {
     case TouchPhase::Began: fingerDown(fingerId, position); break;
@@ -150,10 +163,9 @@ void Input::keyEvent(std::string_view name, bool pressed) {
     if (tap_) {
         InputEvent e;
         e.kind = InputEvent::Kind::Key;
-        e.frame = framesBegun_;
         e.key = name;
         e.pressed = pressed;
-        tap_(e);
+        emit(e);
     }
     std::string k(name);
     if (pressed) {
@@ -168,9 +180,8 @@ void Input::setAcceleration(glm::vec3 g) {
     if (tap_ && g != tilt_) {
         InputEvent e;
         e.kind = InputEvent::Kind::Tilt;
-        e.frame = framesBegun_;
         e.tilt = g;
-        tap_(e);
+        emit(e);
     }
     tilt_ = g;
 }

@@ -23,7 +23,7 @@ struct Touch {
 
 /// One raw event as a source pushed it (for recording a run's input).
 struct InputEvent {
-    enum class Kind { MouseMove, MouseButton, Finger, Key, Tilt, Axis };
+    enum class Kind { MouseMove, MouseButton, Finger, Key, Tilt, Wheel, Axis };
     Kind kind = Kind::MouseMove;
     long long frame = 0;       // frames begun before it: the event takes effect in the next one
     glm::vec2 position{0.0f};  // screen pixels, origin bottom-left
@@ -34,6 +34,10 @@ struct InputEvent {
     std::string_view key;      // key or device axis name; valid during the call only
     float value = 0.0f;        // device axis
     glm::vec3 tilt{0.0f};
+    float clicks = 0.0f;       // mouse wheel
+    /// Made by a layer from other events of the run (the desktop bindings' touches): a recording leaves it
+    /// out, since playing back the events it came from makes it again.
+    bool derived = false;
 };
 
 /// The input state components read during a frame. Every source (SDL, scripted, recorded) pushes raw
@@ -52,9 +56,9 @@ public:
     bool mouseButtonUp(int button) const { return button >= 0 && button < 3 && up_[button]; }
     glm::vec2 mousePosition() const { return mouse_; }
     /// Key names are lower case: "a", "space", "escape", "left", "right", "up", "down", "f11" ...
-    bool key(std::string_view name) const { return keysHeld_.count(std::string(name)) > 0; }
-    bool keyDown(std::string_view name) const { return keysDown_.count(std::string(name)) > 0; }
-    bool keyUp(std::string_view name) const { return keysUp_.count(std::string(name)) > 0; }
+    bool key(std::string_view name) const { return keysHeld_.count(name) > 0; }
+    bool keyDown(std::string_view name) const { return keysDown_.count(name) > 0; }
+    bool keyUp(std::string_view name) const { return keysUp_.count(name) > 0; }
     /// "Horizontal" (a/d, left/right) and "Vertical" (w/s, up/down), in [-1, 1], plus a device axis of the
     /// same name (a gamepad stick).
     float axis(std::string_view name) const;
@@ -78,7 +82,7 @@ public:
     void fingerEvent(int fingerId, TouchPhase phase, glm::vec2 position);
     void keyEvent(std::string_view name, bool pressed);
     void setAcceleration(glm::vec3 g);
-    void scrollEvent(float clicks) { pendingScroll_ += clicks; }
+    void scrollEvent(float clicks);
     /// Takes effect at once (a stick's position is a state, not an event).
     void setDeviceAxis(std::string_view name, float value);
     /// Lets go of everything (focus lost).
@@ -87,6 +91,17 @@ public:
     /// Called with every event pushed from now on, whatever its source (driver, script, autoplay); a tilt
     /// and a device axis only when they change. Null stops it.
     void setEventTap(std::function<void(const InputEvent&)> tap) { tap_ = std::move(tap); }
+    /// Marks the events pushed during its lifetime as derived (InputEvent::derived).
+    class Derived {
+    public:
+        explicit Derived(Input& input) : input_(input) { ++input_.derivedDepth_; }
+        ~Derived() { --input_.derivedDepth_; }
+        Derived(const Derived&) = delete;
+        Derived& operator=(const Derived&) = delete;
+
+    private:
+        Input& input_;
+    };
     /// Frames begun so far (beginFrame calls).
     long long framesBegun() const { return framesBegun_; }
 
@@ -117,12 +132,21 @@ private:
     bool pendingDown_[3] = {false, false, false};
     bool pendingUp_[3] = {false, false, false};
     glm::vec2 mouse_{0.0f};
-    std::unordered_set<std::string> keysHeld_, keysDown_, keysUp_, pendingKeyDown_, pendingKeyUp_;
+    // Looked up by string_view without building a string: controller names pass the short-string size.
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    };
+    using KeySet = std::unordered_set<std::string, KeyHash, std::equal_to<>>;
+    KeySet keysHeld_, keysDown_, keysUp_, pendingKeyDown_, pendingKeyUp_;
     glm::vec3 tilt_{0.0f, 0.0f, -1.0f};
     float scroll_ = 0.0f, pendingScroll_ = 0.0f;
     std::vector<std::pair<std::string, float>> deviceAxes_;
     bool touchPlatform_ = false;
+    void emit(InputEvent& e);
+
     std::function<void(const InputEvent&)> tap_;
+    int derivedDepth_ = 0;
     long long framesBegun_ = 0;
 };
 

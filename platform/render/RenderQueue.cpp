@@ -264,7 +264,7 @@ void RenderQueue::build(const Camera& camera, RenderService& render, const Scene
         ++v.visible;
         addText(v, render, *t, sequence);
     }
-    for (ParticleSystem* ps : render.engine().scene().findObjectsOfType<ParticleSystem>()) {
+    for (ParticleSystem* ps : ParticleSystem::all(render.engine().scene())) {
         if (!camera.seesLayer(ps->gameObject().layer()) || ps->particles().empty())
             continue;
         Bounds b{ps->worldPosition(ps->particles().front()), glm::vec3(0.0f)};
@@ -315,7 +315,22 @@ size_t RenderQueue::buildAll(RenderService& render, const SceneLighting& lightin
     const float scale = render.renderScale();
     bool scaling = scale < 1.0f;
     size_t n = 0;
-    for (Camera* c : Camera::allCameras(render.engine().scene())) {
+    // The cameras in Camera::allCameras' order (depth, then the order they were enabled), picked out of the
+    // scene's index in place: there are few, and no list is built each frame.
+    const std::vector<Camera*>& enabled = render.engine().scene().enabled<Camera>();
+    size_t last = enabled.size();
+    for (size_t k = 0; k < enabled.size(); ++k) {
+        size_t pick = enabled.size();
+        for (size_t i = 0; i < enabled.size(); ++i) {
+            const bool after = last == enabled.size() || enabled[i]->depth > enabled[last]->depth ||
+                               (enabled[i]->depth == enabled[last]->depth && i > last);
+            if (after && (pick == enabled.size() || enabled[i]->depth < enabled[pick]->depth))
+                pick = i;
+        }
+        if (pick == enabled.size())
+            break;
+        last = pick;
+        Camera* c = enabled[pick];
         if (!c->gameObject().activeInHierarchy())
             continue;
         if (n == views.size())

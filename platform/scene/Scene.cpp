@@ -291,13 +291,18 @@ GameObject* Scene::findAny(std::string_view name) const {
 
 std::vector<GameObject*> Scene::findWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
+    findWithTag(tag, out);
+    return out;
+}
+
+void Scene::findWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
+    out.clear();
     auto it = byTag_.find(tag);
     if (it == byTag_.end())
-        return out;
+        return;
     for (GameObject* o : it->second)
         if (o->activeInHierarchy())
             out.push_back(o);
-    return out;
 }
 
 GameObject* Scene::findOneWithTag(std::string_view tag) const {

@@ -67,6 +67,8 @@ public:
     GameObject* findAny(std::string_view name) const;
     /// Every active object with this tag, in creation order.
     std::vector<GameObject*> findWithTag(std::string_view tag) const;
+    /// The same into `out` (cleared first), keeping its capacity: for lists refilled every frame.
+    void findWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
     GameObject* findOneWithTag(std::string_view tag) const;
     /// Every enabled component of a type on active objects.
     template <class T>

@@ -46,26 +46,6 @@ struct GroundRay : btCollisionWorld::RayResultCallback {
     }
 };
 
-struct WheelState {
-    WheelRecord* rec;
-    WheelCollider* w;
-    bool grounded = false;
-    btVector3 up, forward, side, point, normal, r;
-    ColliderRecord* ground = nullptr;
-    btRigidBody* groundBody = nullptr; // a dynamic body under the wheel, pushed back
-    btVector3 groundVelocity{0, 0, 0};
-    float spring = 0; // newtons
-    float travel = 0; // metres below the mount
-    bool bottomed = false;
-    float overlap = 0;    // metres the hub is past full compression
-    float invInertia = 0; // of the wheel, 1 / (kg m^2)
-    float kN = 0, kF = 0, kS = 0;
-    float lamBump = 0, lamF = 0, lamS = 0;
-    float limF = 0, limS = 0;
-    bool locked = false;
-    float slipF = 0, slipS = 0;
-};
-
 btVector3 velocityOf(const btRigidBody& b, const btVector3& at) {
     return b.getLinearVelocity() + b.getAngularVelocity().cross(at - b.getCenterOfMassPosition());
 }
@@ -75,8 +55,10 @@ btVector3 velocityOf(const btRigidBody& b, const btVector3& at) {
 void WorldState::stepWheels(float dt) {
     if (wheels.empty() || dt <= 0)
         return;
-    // Wheels grouped by body, in the order the wheels joined.
-    std::vector<std::pair<BodyRecord*, std::vector<WheelState>>> groups;
+    // Wheels grouped by body, in the order the wheels joined; the groups are the world's, kept from step
+    // to step with their capacity, and the first `used` of them hold this step's wheels.
+    std::vector<WheelGroup>& groups = wheelGroups;
+    size_t used = 0;
     for (auto& rp : wheels) {
         WheelRecord& rec = *rp;
         WheelCollider& w = *rec.wheel;
@@ -111,15 +93,21 @@ void WorldState::stepWheels(float dt) {
                     s.groundBody = gb;
             }
         }
-        auto it = std::find_if(groups.begin(), groups.end(), [owner](auto& g) { return g.first == owner; });
-        if (it == groups.end()) {
-            groups.push_back({owner, {}});
-            it = groups.end() - 1;
+        const auto last = groups.begin() + std::ptrdiff_t(used);
+        auto it = std::find_if(groups.begin(), last, [owner](const WheelGroup& g) { return g.owner == owner; });
+        if (it == last) {
+            if (used == groups.size())
+                groups.emplace_back();
+            it = groups.begin() + std::ptrdiff_t(used++);
+            it->owner = owner;
+            it->states.clear();
         }
-        it->second.push_back(s);
+        it->states.push_back(s);
     }
 
-    for (auto& [owner, states] : groups) {
+    for (size_t gi = 0; gi < used; ++gi) {
+        BodyRecord* owner = groups[gi].owner;
+        std::vector<WheelState>& states = groups[gi].states;
         btRigidBody* body = owner && owner->inWorld && owner->dynamic() ? owner->body.get() : nullptr;
         float invMass = body ? body->getInvMass() : 0;
         btMatrix3x3 invI = body ? body->getInvInertiaTensorWorld() : btMatrix3x3::getIdentity();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "platform/core/Assert.h"
 #include "platform/core/Log.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -82,7 +83,10 @@ void WorldState::removeCollider(ColliderRecord* r) {
     unplace(*r);
     r->collider->transform().watch(false);
     r->collider->record_ = nullptr;
-    colliders.erase(std::find_if(colliders.begin(), colliders.end(), [r](auto& p) { return p.get() == r; }));
+    auto at = std::find_if(colliders.begin(), colliders.end(), [r](auto& p) { return p.get() == r; });
+    TW_ASSERT(at != colliders.end(), "a collider record removed twice or from another world: remove it only "
+                                     "through the collider's own world, once");
+    colliders.erase(at);
     structureDirty = true;
 }
 
@@ -122,7 +126,10 @@ void WorldState::removeBody(BodyRecord* b) {
     b->rigidbody->record_ = nullptr;
     writeOrder.erase(std::remove(writeOrder.begin(), writeOrder.end(), b), writeOrder.end());
     depthsDirty = true;
-    bodies.erase(std::find_if(bodies.begin(), bodies.end(), [b](auto& p) { return p.get() == b; }));
+    auto at = std::find_if(bodies.begin(), bodies.end(), [b](auto& p) { return p.get() == b; });
+    TW_ASSERT(at != bodies.end(), "a body record removed twice or from another world: remove it only through the "
+                                  "rigidbody's own world, once");
+    bodies.erase(at);
     structureDirty = true;
 }
 

@@ -141,6 +141,33 @@ struct WheelRecord {
     float omega = 0.0f; // radians per second, positive rolling forwards
 };
 
+/// One wheel during a step's solve (WheelSolver.cpp).
+struct WheelState {
+    WheelRecord* rec;
+    WheelCollider* w;
+    bool grounded = false;
+    btVector3 up, forward, side, point, normal, r;
+    ColliderRecord* ground = nullptr;
+    btRigidBody* groundBody = nullptr; // a dynamic body under the wheel, pushed back
+    btVector3 groundVelocity{0, 0, 0};
+    float spring = 0; // newtons
+    float travel = 0; // metres below the mount
+    bool bottomed = false;
+    float overlap = 0;    // metres the hub is past full compression
+    float invInertia = 0; // of the wheel, 1 / (kg m^2)
+    float kN = 0, kF = 0, kS = 0;
+    float lamBump = 0, lamF = 0, lamS = 0;
+    float limF = 0, limS = 0;
+    bool locked = false;
+    float slipF = 0, slipS = 0;
+};
+
+/// The wheels of one body in a step, solved together.
+struct WheelGroup {
+    BodyRecord* owner = nullptr;
+    std::vector<WheelState> states;
+};
+
 /// A pair of colliders in contact after a step, keyed by their serials (lower first).
 struct PairState {
     unsigned long long a = 0, b = 0;
@@ -203,6 +230,7 @@ struct WorldState {
     std::vector<std::unique_ptr<BodyRecord>> bodies;
     std::vector<BodyRecord*> writeOrder; // bodies by depth, parents before children
     std::vector<std::unique_ptr<WheelRecord>> wheels;
+    std::vector<WheelGroup> wheelGroups; // scratch of stepWheels, kept for its capacity
     unsigned long long nextSerial = 1;
     bool structureDirty = true; // something joined or left: owners are worked out again
     bool depthsDirty = true;

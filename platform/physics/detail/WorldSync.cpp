@@ -2,6 +2,7 @@
 // writing dynamic poses back.
 #include <algorithm>
 
+#include "platform/core/Assert.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/detail/WorldState.h"
@@ -187,13 +188,19 @@ void WorldState::unplace(ColliderRecord& r) {
         BodyRecord& b = *r.owner;
         // Out of the compound now: the shape goes away with the record.
         b.compound->removeChildShape(r.built.shape.get());
-        b.members.erase(std::find(b.members.begin(), b.members.end(), &r));
+        auto at = std::find(b.members.begin(), b.members.end(), &r);
+        TW_ASSERT(at != b.members.end(), "a collider placed in a body's compound is not among its members: place "
+                                         "and unplace colliders only through place()/unplace()");
+        b.members.erase(at);
         b.shapeDirty = true;
     } else if (r.object) {
         removeFromWorld(r);
         if (r.owner) {
             auto& f = r.owner->followers;
-            f.erase(std::find(f.begin(), f.end(), &r));
+            auto at = std::find(f.begin(), f.end(), &r);
+            TW_ASSERT(at != f.end(), "a collider following a body is not among its followers: place and unplace "
+                                     "colliders only through place()/unplace()");
+            f.erase(at);
         }
         r.object.reset();
     }

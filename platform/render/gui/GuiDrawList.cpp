@@ -19,7 +19,11 @@ void GuiDrawList::addQuad(int texture, const std::array<glm::vec2, 4>& c, glm::v
 }
 
 void GuiDrawList::finish() {
-    std::stable_sort(quads_.begin(), quads_.end(), [](const Quad& a, const Quad& b) { return a.depth > b.depth; });
+    // Call order within a depth by the sequence number: a plain sort needs no scratch buffer, where a
+    // stable sort would take one from the heap every frame.
+    std::sort(quads_.begin(), quads_.end(), [](const Quad& a, const Quad& b) {
+        return a.depth != b.depth ? a.depth > b.depth : a.sequence < b.sequence;
+    });
     sorted_.clear();
     batches_.clear();
     sorted_.reserve(quads_.size() * 4);

@@ -20,13 +20,13 @@ void TextMesh::onDisable() { gameObject().scene().removeEnabled(*this); }
 const std::vector<TextMesh*>& TextMesh::all(const Scene& scene) { return scene.enabled<TextMesh>(); }
 
 const TextLayoutResult& TextMesh::layout() const {
-    std::string key = text;
-    key += '\x01' + std::to_string(fontSize) + ',' + std::to_string(int(alignment)) + ',' + std::to_string(lineSpacing) +
-           ',' + (bold ? 'b' : '-') + (richText ? 'r' : '-') + ',' + std::to_string(color.r) + std::to_string(color.g) +
-           std::to_string(color.b) + std::to_string(color.a);
-    if (laidOut_ && key == key_)
+    // Asked once per glyph while drawing: the settings laid out last are compared as they are, building
+    // nothing, and copied only when they change.
+    LaidOut now{fontSize, alignment, lineSpacing, bold, richText, color};
+    if (laidOut_ && now == laidSettings_ && text == laidText_)
         return layout_;
-    key_ = std::move(key);
+    laidText_ = text;
+    laidSettings_ = now;
     laidOut_ = true;
     TextStyle style;
     style.face = bold ? FontFace::SansBold : FontFace::Sans;

@@ -56,8 +56,19 @@ public:
     Bounds bounds() const;
 
 private:
+    // What the layout was made from, besides the text.
+    struct LaidOut {
+        int fontSize;
+        TextAlignment alignment;
+        float lineSpacing;
+        bool bold;
+        bool richText;
+        Color color;
+        bool operator==(const LaidOut&) const = default;
+    };
     mutable TextLayoutResult layout_;
-    mutable std::string key_;
+    mutable std::string laidText_;
+    mutable LaidOut laidSettings_{};
     mutable bool laidOut_ = false;
 };
 

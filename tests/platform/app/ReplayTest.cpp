@@ -106,6 +106,13 @@ TEST_F(InputRecorderTest, ARecordingReplaysTheSameEventsOnTheSameFramesAndEndsOn
         {9, [](Input& in) { in.fingerEvent(2, TouchPhase::Ended, {101.0f / 3.0f, 51}); }},
         {9, [](Input& in) { in.keyEvent("space", true); }},
         {10, [](Input& in) { in.keyEvent("space", false); }},
+        {10, [](Input& in) { in.keyEvent("pad start", true); }}, // a name with a space
+        {10, [](Input& in) { in.scrollEvent(-1.25f); }},
+        {11, [](Input& in) { in.keyEvent("pad start", false); }},
+        {11, [](Input& in) { // what a layer makes of other events: the replay makes it again
+             Input::Derived derived(in);
+             in.fingerEvent(7, TouchPhase::Began, {5, 5});
+         }},
         {11, [](Input& in) { in.setAcceleration({0.3f, -0.1f, -0.95f}); }},
         {12, [](Input& in) { in.setAcceleration({0.3f, -0.1f, -0.95f}); }}, // unchanged: no event
         {13, [](Input& in) { in.setDeviceAxis("LookX", 0.75f); }},
@@ -125,6 +132,9 @@ TEST_F(InputRecorderTest, ARecordingReplaysTheSameEventsOnTheSameFramesAndEndsOn
     ASSERT_TRUE(recording.finish(error)) << error;
     const std::string recorded = recording.text();
     EXPECT_NE(recorded.find("button-only"), std::string::npos);
+    EXPECT_NE(recorded.find("wheel -1.25"), std::string::npos) << recorded;
+    EXPECT_NE(recorded.find("key down \"pad start\""), std::string::npos) << recorded;
+    EXPECT_EQ(recorded.find("touch 7"), std::string::npos) << "a derived event is left out";
     EXPECT_EQ(recorded.find("tilt", recorded.find("tilt") + 1), std::string::npos) << "an unchanged tilt is no event";
     EXPECT_NE(recorded.find("axis LookX 0.75\n"), std::string::npos) << recorded;
     EXPECT_EQ(recorded.find("axis LookX 0.75", recorded.find("axis LookX 0.75") + 1), std::string::npos)

@@ -4,6 +4,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsSetup.h"
+#include "platform/anim/ParticleSystem.h"
 #include "platform/render/Light.h"
 #include "platform/render/mesh/MeshRenderer.h"
 #include "platform/render/RenderQueue.h"
@@ -217,6 +218,58 @@ TEST_F(RenderQueueTest, TextMeshesRedoTheirLayoutWhenTheTextChanges) {
         hi = std::max(hi, q.position.x);
     }
     EXPECT_NEAR(lo, -hi, 0.05f);
+
+    // A setting, not only the text, lays it out again: twice the font size, twice as wide.
+    t->fontSize *= 2;
+    float lo2 = 1e9f, hi2 = -1e9f;
+    for (const QuadVertex& q : view().quads) {
+        lo2 = std::min(lo2, q.position.x);
+        hi2 = std::max(hi2, q.position.x);
+    }
+    EXPECT_NEAR(hi2 - lo2, 2.0f * (hi - lo), 0.1f * (hi - lo));
+}
+
+TEST_F(RenderQueueTest, CamerasOfEqualDepthComeInTheOrderCameraListsThem) {
+    auto add = [&](const char* name, float depth) {
+        auto* c = scene().createObject(name)->addComponent<Camera>();
+        c->depth = depth;
+        return c;
+    };
+    camera->depth = 3;
+    add("A", 1);
+    Camera* b = add("B", 3);
+    add("C", -2);
+    add("D", 1);
+    b->setEnabled(false); // enabled again, it comes after the main camera of the same depth
+    b->setEnabled(true);
+    camera->gameObject().setActive(false);
+    camera->gameObject().setActive(true);
+    const std::vector<Camera*> listed = Camera::allCameras(scene());
+    std::vector<CameraView> views = RenderQueue::buildAll(render());
+    ASSERT_EQ(views.size(), listed.size());
+    for (size_t i = 0; i < views.size(); ++i)
+        EXPECT_EQ(views[i].camera, listed[i]) << i;
+    EXPECT_EQ(views.back().camera, camera);
+}
+
+TEST_F(RenderQueueTest, ParticleSystemsAreDrawnWhileEnabledOnActiveObjects) {
+    GameObject* o = scene().createObject("Spray");
+    o->transform().setPosition({0, 0, 10});
+    auto* ps = o->addComponent<ParticleSystem>();
+    ps->playOnAwake = false;
+    ps->startSpeed = 0;
+    ps->emit(3);
+    const int alone = view().visible;
+    EXPECT_EQ(alone, 1);
+    ps->setEnabled(false);
+    EXPECT_EQ(view().visible, 0);
+    ps->setEnabled(true);
+    o->setActive(false);
+    EXPECT_EQ(view().visible, 0);
+    o->setActive(true);
+    EXPECT_EQ(view().visible, 1);
+    scene().destroyImmediate(o);
+    EXPECT_EQ(view().visible, 0);
 }
 
 } // namespace
