@@ -14,6 +14,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/gui/ScreenAnchor.h"
 #include "platform/render/gui/UIElement.h"
+#include "platform/render/gui/UISlider.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -143,6 +144,41 @@ TEST_F(ScreenShapesTest, EveryTappedControlLiesInsideTheWindowOnEveryShape) {
             if (!seen.count(n))
                 missing += " " + n;
         EXPECT_EQ(missing, "") << s.name << ": never on screen";
+    }
+}
+
+// The reverse button keeps its share of the width while the throttle gauge beside it is sized by the
+// height: on a narrow screen the two must still not meet (the gauge's whole travel of the handle counted).
+TEST_F(ScreenShapesTest, TheReverseButtonKeepsClearOfTheThrottleGaugeOnEveryShape) {
+    for (const Shape& s : kShapes) {
+        openAt("GamePlayPoliceBoat", s, 1);
+        tap("StartMissionButton");
+        const GameObject* reverse = scene().find("ReverseButton");
+        const GameObject* slider = scene().find("Slider");
+        ASSERT_TRUE(reverse && slider && reverse->activeInHierarchy()) << s.name;
+        const UISlider* gauge = slider->getComponent<UISlider>();
+        const Collider* c = reverse->getComponent<Collider>();
+        Camera* cam = viewOf(scene(), *reverse);
+        ASSERT_TRUE(gauge && c && cam) << s.name;
+        // The gauge in GUI pixels (origin top-left): the track, widened to the handle and lengthened by
+        // half a handle at either end of its travel.
+        const Rect track = gauge->screenRect(), handle = gauge->handleRect();
+        const float gx0 = std::min(track.x, handle.x), gx1 = std::max(track.x + track.width, handle.x + handle.width);
+        const float gy0 = track.y - 0.5f * handle.height, gy1 = track.y + track.height + 0.5f * handle.height;
+        // The button's tap target, in the same pixels.
+        const ShapeDesc d = c->shapeDesc();
+        const glm::mat4& m = reverse->transform().localToWorldMatrix();
+        const float h = float(engine().screen().height);
+        float bx0 = 1e9f, bx1 = -1e9f, by0 = 1e9f, by1 = -1e9f;
+        for (int i = 0; i < 4; ++i) {
+            const glm::vec3 corner = d.center + 0.5f * d.size * glm::vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, 0);
+            const glm::vec3 p = cam->worldToScreenPoint(glm::vec3(m * glm::vec4(corner, 1.0f)));
+            bx0 = std::min(bx0, p.x), bx1 = std::max(bx1, p.x);
+            by0 = std::min(by0, h - p.y), by1 = std::max(by1, h - p.y);
+        }
+        const bool apart = bx0 >= gx1 || bx1 <= gx0 || by0 >= gy1 || by1 <= gy0;
+        EXPECT_TRUE(apart) << s.name << ": reverse " << bx0 << ".." << bx1 << " x " << by0 << ".." << by1
+                           << " meets the gauge " << gx0 << ".." << gx1 << " x " << gy0 << ".." << gy1;
     }
 }
 
