@@ -135,7 +135,17 @@ void main() {
     vec3 V = toEye / max(dist, 0.0001);
     if (dot(n, V) < 0.0)
         n = -n;
-    vec3 albedo = mix(iColor.rgb, uCrestColor, clamp(h * 0.5 + 0.2, 0.0, 1.0) * 0.45);
+    // Short, quicker ripples across the swell tilt the normal the sun glints off, so the highlights run
+    // over the water instead of sitting on the crests.
+    float q1 = dot(w.xz, vec2(0.60, 0.80)) * k * 5.3 + t * 2.9;
+    float q2 = dot(w.xz, vec2(-0.85, 0.53)) * k * 7.1 + t * 3.7;
+    vec2 ripple = 0.16 * (cos(q1) * vec2(0.60, 0.80) + cos(q2) * vec2(-0.85, 0.53));
+    vec3 glintN = normalize(vec3(-slope.x - ripple.x, 1.0, -slope.y - ripple.y));
+    if (dot(glintN, V) < 0.0)
+        glintN = -glintN;
+    // Troughs read as deeper, darker water; crests catch the light.
+    vec3 deep = iColor.rgb * mix(0.72, 1.0, clamp(h * 0.5 + 0.5, 0.0, 1.0));
+    vec3 albedo = mix(deep, uCrestColor, clamp(h * 0.5 + 0.2, 0.0, 1.0) * 0.45);
     vec3 L = -uSunDir;
     vec3 light = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) + uSunColor * max(dot(n, L), 0.0);
     for (int i = 0; i < uPointCount; ++i) {
@@ -146,7 +156,7 @@ void main() {
     }
     vec3 color = albedo * light;
     if (uSpecular > 0.0)
-        color += uSunColor * uSpecular * pow(max(dot(n, normalize(L + V)), 0.0), 40.0);
+        color += uSunColor * uSpecular * pow(max(dot(glintN, normalize(L + V)), 0.0), 40.0);
     vLit = color + uEmission;
     vFog = fogFactor(dist);
     vAlpha = iColor.a;
