@@ -2,6 +2,7 @@
 
 #include "platform/scene/TypeRegistry.h"
 #include "vehicles/Boat.h"
+#include "vehicles/BoatWake.h"
 #include "vehicles/CustomPath.h"
 #include "vehicles/FanRotationScript.h"
 #include "vehicles/FlightScript.h"
@@ -27,6 +28,7 @@ void registerVehicles(tw::TypeRegistry& registry) {
     VehicleControl::registerType(registry);
     RayCastBoat::registerType(registry);
     Boat::registerType(registry);
+    BoatWake::registerType(registry);
     submarinemovement::registerType(registry);
     inifinteWater::registerType(registry);
     FanRotationScript::registerType(registry);
