@@ -41,8 +41,8 @@ void PhysicsWorld::fixedStep(float dt) {
     }
     s.stepWheels(dt);
     s.world->stepSimulation(dt, 0, dt);
-    s.writeBack();
-    s.dispatchContacts();
+    const bool resync = s.writeBack();
+    s.dispatchContacts(resync);
 }
 
 void PhysicsWorld::sceneUnloading() {

@@ -66,6 +66,26 @@ bool current(const ColliderRecord* r, unsigned long long serial, const std::weak
            r->serial == serial;
 }
 
+bool mayListen(const GameObject& o, const Component* collider, const Component* body) {
+    for (const auto& c : o.components())
+        if (c->isBehaviour() && c.get() != collider && c.get() != body)
+            return true;
+    return false;
+}
+
+// Some behaviour besides the physics components themselves sits where deliver() calls: on the collider's
+// object or its body's. Most bodies and static solids have none, and building their contacts is most of
+// the dispatch. An object with a second collider counts as listening, which only costs the building.
+bool mayListen(const ColliderRecord& r) {
+    const Rigidbody* rb = rigidbodyOf(r);
+    const Component* collider = r.collider;
+    const Component* body = rb;
+    const GameObject& o = r.collider->gameObject();
+    if (mayListen(o, collider, body))
+        return true;
+    return rb && &rb->gameObject() != &o && mayListen(rb->gameObject(), collider, body);
+}
+
 template <class F> void callOn(GameObject& o, std::vector<std::shared_ptr<Component>>& comps, F&& call) {
     if (!o.activeInHierarchy() || o.destroyPending())
         return;
@@ -103,7 +123,7 @@ void WorldState::recordPreStepVelocities() {
     }
 }
 
-void WorldState::dispatchContacts() {
+void WorldState::dispatchContacts(bool resync) {
     // 1. What touches now. The buffers are the world's, kept from step to step with their capacity.
     std::vector<ContactTouch>& touches = contactScratch.touches;
     touches.clear();
@@ -143,7 +163,13 @@ void WorldState::dispatchContacts() {
     now.clear();
     std::vector<ContactEvent>& events = contactScratch.events;
     size_t eventCount = 0;
+    // Whether anyone may hear it is judged as the event is built; a behaviour added by another call-back
+    // of this step hears from the next step on.
     auto event = [&](ContactPhase phase, const PairState& p, const ContactTouch* begin, const ContactTouch* end) {
+        const bool toA = mayListen(*p.ra);
+        const bool toB = mayListen(*p.rb);
+        if (!toA && !toB)
+            return;
         if (eventCount == events.size()) {
             // Room for a full manifold on each side from the start, so a slot does not grow point by point.
             ContactEvent& fresh = events.emplace_back();
@@ -159,9 +185,13 @@ void WorldState::dispatchContacts() {
         e.sb = p.b;
         e.ca = p.ra->collider->weak_from_this();
         e.cb = p.rb->collider->weak_from_this();
+        e.toA = toA;
+        e.toB = toB;
         if (!p.trigger) {
-            fill(e.forA, *p.ra, *p.rb, begin, end, true);
-            fill(e.forB, *p.rb, *p.ra, begin, end, false);
+            if (toA)
+                fill(e.forA, *p.ra, *p.rb, begin, end, true);
+            if (toB)
+                fill(e.forB, *p.rb, *p.ra, begin, end, false);
         }
     };
     size_t prev = 0;
@@ -191,7 +221,8 @@ void WorldState::dispatchContacts() {
 
     // The poses written back moved triggers and controllers riding on bodies; bring them along before
     // any call-back can cast a ray.
-    sync();
+    if (resync)
+        sync();
 
     // 3. Deliver. Call-backs may deactivate, disable or destroy anything; each delivery checks again.
     dispatching = true;
@@ -204,6 +235,8 @@ void WorldState::dispatchContacts() {
             ColliderRecord& other = side == 0 ? *e.rb : *e.ra;
             if (e.phase != ContactPhase::Exit && (!usable(&self) || !usable(&other)))
                 break;
+            if (!(side == 0 ? e.toA : e.toB))
+                continue;
             Collider& otherCollider = *other.collider;
             const Collision& c = side == 0 ? e.forA : e.forB;
             if (e.trigger) {

@@ -77,6 +77,7 @@ struct ColliderRecord {
     Collider* collider = nullptr;
     unsigned long long serial = 0;
     bool controller = false; // a CharacterController: its own kinematic body
+    bool onBody = false;     // a controller on a rigid body's object or below it, moved by its write-back
 
     // Where it is: a member of a body's compound, a lone object (static, trigger, controller), or
     // not yet placed (until the next sync).
@@ -197,6 +198,7 @@ struct ContactEvent {
     ColliderRecord* ra = nullptr;
     ColliderRecord* rb = nullptr;
     unsigned long long sa = 0, sb = 0;
+    bool toA = true, toB = true; // which sides have a behaviour that may hear it (the other is not filled)
     Collision forA, forB;
 };
 
@@ -234,6 +236,7 @@ struct WorldState {
     unsigned long long nextSerial = 1;
     bool structureDirty = true; // something joined or left: owners are worked out again
     bool depthsDirty = true;
+    bool controllersOnBodies = false; // some controller's record has onBody, as of the last sync
     unsigned long long seenCounter = ~0ull; // Transform::watchedChangeCounter() at the last sync
     unsigned long long seenHierarchy = ~0ull; // Transform::hierarchyCounter() at the last sync
     unsigned seenMeshes = 0;                // MeshShapes::generation() at the last sync
@@ -276,7 +279,9 @@ struct WorldState {
     void rebuildBody(BodyRecord& b);
     void updateBodySettings(BodyRecord& b);
     void placeBodyFromTransform(BodyRecord& b);
-    void writeBack();
+    /// Writes the dynamic poses back; true when that may have moved anything else Bullet follows (a
+    /// child object, a trigger riding on a body) or something else changed since the last sync.
+    bool writeBack();
     void refreshPairs(btCollisionObject* o);
     void addToWorld(ColliderRecord& r);
     void removeFromWorld(ColliderRecord& r);
@@ -289,7 +294,9 @@ struct WorldState {
 
     // Contacts (WorldContacts.cpp).
     void recordPreStepVelocities();
-    void dispatchContacts();
+    /// Sends the step's contact call-backs; `resync` brings Bullet up to date with the poses written back
+    /// first (false when writeBack() found nothing else moved).
+    void dispatchContacts(bool resync);
 
     // Rules of who meets whom.
     bool shouldPair(const Actor& a, const Actor& b) const;

@@ -384,8 +384,11 @@ void WorldState::syncCollider(ColliderRecord& r, bool hierarchyMoved) {
     const bool moved = v != r.version;
     BodyRecord* owner = r.owner;
     // Which body a collider belongs to changes only with the hierarchy or the set of bodies.
-    if (structureDirty || hierarchyMoved || !r.placed)
-        owner = r.controller ? nullptr : WorldState::bodyAbove(c);
+    if (structureDirty || hierarchyMoved || !r.placed) {
+        BodyRecord* above = WorldState::bodyAbove(c);
+        owner = r.controller ? nullptr : above;
+        r.onBody = r.controller && above;
+    }
     ShapeDesc desc = c.shapeDesc();
     const bool trigger = !r.controller && c.isTrigger;
     const glm::vec3 scale = moved || !r.placed ? t.lossyScale() : r.scale;
@@ -452,8 +455,11 @@ void WorldState::sync() {
     }
 
     const bool hierarchyMoved = seenHierarchy != Transform::hierarchyCounter();
-    for (auto& rp : colliders)
+    controllersOnBodies = false;
+    for (auto& rp : colliders) {
         syncCollider(*rp, hierarchyMoved);
+        controllersOnBodies = controllersOnBodies || rp->onBody;
+    }
 
     for (auto& bp : bodies) {
         BodyRecord& b = *bp;
@@ -477,7 +483,11 @@ void WorldState::sync() {
     seenMeshes = MeshShapes::generation();
 }
 
-void WorldState::writeBack() {
+bool WorldState::writeBack() {
+    // A body with no children and no riding triggers moves nothing but itself and the colliders on its
+    // own object, whose versions are taken here; when every written body is like that, the sync after
+    // the step has nothing to do.
+    bool others = !inSync() || controllersOnBodies;
     for (BodyRecord* b : writeOrder) {
         if (b->kinematic || !b->inWorld || !b->body->isActive())
             continue;
@@ -487,7 +497,11 @@ void WorldState::writeBack() {
         b->version = tr.version();
         for (ColliderRecord* m : b->members)
             m->version = m->collider->transform().version();
+        others = others || !tr.children().empty() || !b->followers.empty();
     }
+    if (!others)
+        seenCounter = currentCounter();
+    return others;
 }
 
 } // namespace tw::physics_detail

@@ -174,6 +174,8 @@ GLuint GlRenderer::texture(RenderService& render, int id) {
     GpuTexture& t = textures_[size_t(id)];
     if (t.id && t.version == e->version)
         return t.id;
+    if (e->image.pixels.empty())
+        return 0; // released after another context took it; nothing to upload
     if (!t.id)
         glGenTextures(1, &t.id);
     glBindTexture(GL_TEXTURE_2D, t.id);
@@ -187,6 +189,8 @@ GLuint GlRenderer::texture(RenderService& render, int id) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     t.version = e->version;
+    // The GPU has it now; a CPU copy of every sprite would only add to the peak memory.
+    render.textures().releasePixels(id);
     return t.id;
 }
 

@@ -49,6 +49,12 @@ Texture TextureLibrary::add(const std::string& name, Image image, SpriteMeta met
     return {id, e.image.width, e.image.height};
 }
 
+void TextureLibrary::releasePixels(int id) {
+    if (id < 1 || id > int(entries_.size()))
+        return;
+    std::vector<uint8_t>().swap(entries_[size_t(id - 1)].image.pixels); // clear() would keep the capacity
+}
+
 Texture TextureLibrary::get(const std::string& name) {
     if (name.empty())
         return {};

@@ -39,6 +39,9 @@ public:
     Texture white() const { return white_; }
     /// The entry behind an id, or null.
     const Entry* entry(int id) const;
+    /// Frees the pixels of an entry the GPU holds now; its size, meta and version stay. Replacing the
+    /// image brings pixels back.
+    void releasePixels(int id);
     int count() const { return int(entries_.size()); }
 
 private:

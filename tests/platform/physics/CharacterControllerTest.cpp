@@ -128,6 +128,30 @@ TEST_F(CharacterControllerTest, WhatRidesOnItIsFoundWhereItWent) {
     EXPECT_FALSE(Physics::raycast({3, 10, 0}, {0, -1, 0}, 7.9f).has_value()) << "not left behind";
 }
 
+TEST_F(CharacterControllerTest, CarriedByAFallingBodyItIsFoundWhereTheBodyWent) {
+    struct Case {
+        const char* name;
+        bool onChild; // on a child of the body's object, or on that object itself
+    } cases[] = {{"on a child", true}, {"on the body's object", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* crate = object("Crate", {0, 20, 0});
+        crate->addComponent<Rigidbody>()->useGravity = true;
+        GameObject* rider = c.onChild ? object("Rider", {0, 20, 0}, &crate->transform()) : crate;
+        rider->addComponent<CharacterController>();
+        stepSeconds(1.0);
+        const float y = crate->transform().position().y;
+        ASSERT_LT(y, 17.0f) << "it fell";
+        // Falling some 0.2 m a step by now: a capsule left at the last step's pose would be struck high.
+        auto hit = Physics::raycast({0, y + 5, 0}, {0, -1, 0}, 10.0f);
+        ASSERT_TRUE(hit.has_value());
+        EXPECT_EQ(hit->collider->gameObject().name(), rider->name());
+        EXPECT_NEAR(hit->point.y, y + 1.0f, 0.03f) << "the top of the capsule";
+        scene().destroyImmediate(crate);
+        step();
+    }
+}
+
 TEST_F(CharacterControllerTest, DisabledItNeitherMovesNorCollides) {
     floor();
     CharacterController* c = controller({0, 1, 0});

@@ -248,6 +248,25 @@ TEST_F(ContactTest, CompoundChildrenReportTheirOwnCollider) {
     EXPECT_EQ(keel->attachedRigidbody(), rb);
 }
 
+TEST_F(ContactTest, ASideWithoutListenersStaysSilentUntilOneJoins) {
+    BoxCollider* ground = floor();
+    SphereCollider* ball = sphere("Ball", {0, 2, 0}, 0.5f);
+    Rigidbody* rb = body(ball);
+    recorder(ball, "ball");
+    stepSeconds(1.0);
+    EXPECT_EQ(linesOf("ball"), (std::vector<std::string>{"enter:Floor", "stay:Floor"}));
+    // Joining mid-contact, the floor's listener hears the pair from its stay on.
+    auto* floorRec = recorder(ground, "floor");
+    stepSeconds(0.1);
+    rb->setVelocity({0, 6, 0});
+    stepSeconds(0.3);
+    EXPECT_EQ(linesOf("floor"), (std::vector<std::string>{"stay:Ball", "exit:Ball"}));
+    ASSERT_FALSE(floorRec->stays.empty());
+    EXPECT_EQ(floorRec->stays.front().rigidbody, rb);
+    EXPECT_LT(floorRec->stays.front().contacts.at(0).normal.y, -0.99f);
+    EXPECT_EQ(linesOf("ball").back(), "exit:Floor");
+}
+
 TEST_F(ContactTest, ChangesFromInsideACallBackAreSafe) {
     struct Case {
         const char* name;

@@ -17,5 +17,23 @@ TEST(TextureLibraryTest, ContentSpritesAreNotShadowedByTheBuiltInTextures) {
     EXPECT_EQ(lib.white().width, 1);
 }
 
+TEST(TextureLibraryTest, ReleasedPixelsLeaveTheSizeAndComeBackWithANewImage) {
+    TextureLibrary lib;
+    Texture t = lib.add("art", Image::blank(4, 2));
+    const unsigned version = lib.entry(t.id)->version;
+    lib.releasePixels(t.id);
+    lib.releasePixels(0);  // no such entry: nothing happens
+    lib.releasePixels(99); // nor here
+    const TextureLibrary::Entry* e = lib.entry(t.id);
+    EXPECT_TRUE(e->image.pixels.empty());
+    EXPECT_FALSE(e->image.empty()) << "still 4x2 for layout and 9-slicing";
+    EXPECT_EQ(e->version, version) << "the uploaded copy stays current";
+    EXPECT_EQ(lib.get("art"), t);
+
+    lib.add("art", Image::blank(4, 2));
+    EXPECT_EQ(lib.entry(t.id)->image.pixels.size(), 4u * 2u * 4u);
+    EXPECT_GT(lib.entry(t.id)->version, version);
+}
+
 } // namespace
 } // namespace tw::test
