@@ -25,6 +25,7 @@
 #include "app/Autoplay.h"
 #include "app/GameHooks.h"
 #include "app/Registration.h"
+#include "bench/common/StartMission.h"
 #include "platform/app/AutomationTarget.h"
 #include "platform/app/ProjectSettings.h"
 #include "platform/app/SdlDriver.h"
@@ -125,18 +126,8 @@ Mission load(int n, bool headless, bool autoplay) {
 // Without the autoplay, presses the start button as a player would; then runs the warm-up frames.
 template <class Frame> void start(Mission& m, Frame frame) {
     Engine& e = *m.engine;
-    if (!m.autoplay) {
-        for (int i = 0; i < 5; ++i)
-            frame();
-        GameObject* button = findAutomationTarget(e.scene(), "StartMissionButton");
-        std::string problem;
-        if (std::optional<glm::vec2> p = button ? targetScreenPoint(*button, problem) : std::nullopt) {
-            e.input().mouseButtonEvent(0, true, *p);
-            frame();
-            e.input().mouseButtonEvent(0, false, *p);
-            frame();
-        }
-    }
+    if (!m.autoplay)
+        bench::pressStartMission(e, frame);
     for (int i = 0; i < kWarmUpFrames; ++i)
         frame();
 }

@@ -16,6 +16,7 @@
 
 #include "app/GameHooks.h"
 #include "app/Registration.h"
+#include "bench/common/StartMission.h"
 #include "core/Constants.h"
 #include "enemies/DamageManagerHeli.h"
 #include "platform/app/AutomationTarget.h"
@@ -61,16 +62,7 @@ Mission load(int n, bool headless) {
 
 // Presses the start button, and for the driving case opens the throttle and holds the wheel over.
 template <class Frame> void start(Engine& e, bool drive, Frame frame) {
-    for (int i = 0; i < 5; ++i)
-        frame();
-    GameObject* button = findAutomationTarget(e.scene(), "StartMissionButton");
-    std::string problem;
-    if (std::optional<glm::vec2> p = button ? targetScreenPoint(*button, problem) : std::nullopt) {
-        e.input().mouseButtonEvent(0, true, *p);
-        frame();
-        e.input().mouseButtonEvent(0, false, *p);
-        frame();
-    }
+    bench::pressStartMission(e, frame);
     if (drive) {
         if (GameObject* s = e.scene().find("HUD/Slider"))
             s->getComponent<UISlider>()->setValue(1.0f);
