@@ -16,6 +16,11 @@ void BoatWake::update() {
     }
     const glm::vec3 v = body->velocity();
     const bool underWay = v.x * v.x + v.z * v.z > minSpeed * minSpeed;
+    // The emitters are looked for only when the boat starts or stops: the search builds a list, and
+    // nothing on the steady path of a frame should allocate.
+    if (shownUnderWay_ && *shownUnderWay_ == underWay)
+        return;
+    shownUnderWay_ = underWay;
     for (tw::ParticleSystem* p : gameObject().getComponentsInChildren<tw::ParticleSystem>()) {
         if (underWay && !p->isPlaying())
             p->play();

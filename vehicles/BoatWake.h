@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "platform/scene/Component.h"
 
 namespace tw {
@@ -19,4 +21,5 @@ public:
 
 private:
     bool warned_ = false;
+    std::optional<bool> shownUnderWay_; // what the emitters were last set to, none before the first frame
 };
