@@ -8,6 +8,7 @@
 #include "platform/render/gui/ScreenAnchor.h"
 #include "platform/render/gui/UIImage.h"
 #include "platform/render/gui/UISlider.h"
+#include "platform/render/gui/ViewportAnchor.h"
 #include "platform/render/mesh/MeshRenderer.h"
 #include "platform/render/particles/ParticleSystemRenderer.h"
 #include "platform/render/sprites/SpriteRenderer.h"
@@ -99,6 +100,11 @@ void registerRender(TypeRegistry& registry) {
         .field("referenceAspect", &ScreenAnchor::referenceAspect)
         .field("shrinkToFit", &ScreenAnchor::shrinkToFit)
         .field("coverScreen", &ScreenAnchor::coverScreen);
+
+    registry.add<ViewportAnchor>("ViewportAnchor")
+        .field("anchor", &ViewportAnchor::anchor)
+        .field("referenceAspect", &ViewportAnchor::referenceAspect)
+        .field("shrinkToFit", &ViewportAnchor::shrinkToFit);
 
     auto image = registry.add<UIImage>("UIImage");
     elementFields(image);

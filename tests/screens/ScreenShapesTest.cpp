@@ -200,6 +200,43 @@ TEST_F(ScreenShapesTest, EveryOperationsControlsLieInsideTheWindowOnEveryShape) 
         }
 }
 
+// The Sky watch radar is a disc seen from above through a little viewport of its own: on every shape,
+// opened there or resized to it, it is drawn round (as wide as high, not cut at the viewport's sides).
+TEST_F(ScreenShapesTest, TheSkyWatchRadarIsDrawnRoundOnEveryShape) {
+    auto expectRound = [&](const std::string& where) {
+        GameObject* cameraAt = scene().find("RadarCamera");
+        Transform* disc = cameraAt ? cameraAt->transform().find("Scope") : nullptr;
+        Camera* cam = cameraAt ? cameraAt->getComponent<Camera>() : nullptr;
+        ASSERT_TRUE(disc && cam) << where;
+        // The disc's square in screen pixels (the cylinder's radius is half its scale), clipped to the
+        // viewport, which is what the player sees of it.
+        const glm::vec4 view = cam->pixelRect();
+        float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+        for (int i = 0; i < 4; ++i) {
+            const glm::vec3 local{i & 1 ? 0.5f : -0.5f, 0.0f, i & 2 ? 0.5f : -0.5f};
+            const glm::vec3 p = cam->worldToScreenPoint(disc->transformPoint(local));
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        }
+        x0 = std::max(x0, view.x), x1 = std::min(x1, view.x + view.z);
+        y0 = std::max(y0, view.y), y1 = std::min(y1, view.y + view.w);
+        EXPECT_GT(x1 - x0, 100.0f) << where;
+        EXPECT_NEAR(x1 - x0, y1 - y0, 1.0f) << where << ": drawn " << x1 - x0 << " wide, " << y1 - y0 << " high";
+        EXPECT_TRUE(view.x >= 0 && view.y >= 0 && view.x + view.z <= float(engine().screen().width) + 0.5f &&
+                    view.y + view.w <= float(engine().screen().height) + 0.5f)
+            << where << ": the radar's viewport leaves the window";
+    };
+    for (const Shape& s : kShapes) {
+        openAt("SkyWatch", s);
+        tap("StartMissionButton");
+        expectRound(std::string("SkyWatch ") + s.name);
+    }
+    for (const Shape& s : kShapes) { // live, from the last shape opened
+        resize(s.width, s.height);
+        step();
+        expectRound(std::string("SkyWatch resized to ") + s.name);
+    }
+}
+
 TEST_F(ScreenShapesTest, ALiveResizeKeepsEveryControlInside) {
     for (const char* sceneName : {"MainMenu", "LevelSelectionNew", "GamePlayPoliceBoat"}) {
         openAt(sceneName, kShapes[2]);
