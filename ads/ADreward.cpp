@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "ads/AdsManagerWrapper.h"
+#include "core/Constants.h"
 #include "platform/render/text/TextMesh.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/TypeRegistry.h"
 
 void ADreward::start() {
-    coin_value = std::max(0, engine().prefs().getInt(kCoinsKey, 0)); // a damaged negative count shows as none
+    // A damaged negative count shows as none.
+    coin_value = std::max(0, engine().prefs().getInt(Constants::PLAYER_PREF_COINS, 0));
     show(coin_value);
 }
 
@@ -31,7 +33,8 @@ void ADreward::Updatecoinbyad() {
 
 void ADreward::Updatecoin() {
     tw::Prefs& prefs = engine().prefs();
-    int total = prefs.addInt(kCoinsKey, kCoinsPerReward); // held at the top of the range, never wrapped
+    // Held at the top of the range, never wrapped.
+    int total = prefs.addInt(Constants::PLAYER_PREF_COINS, kCoinsPerReward);
     coin_value = total;
     show(total);
 }

@@ -11,7 +11,6 @@ class TextMesh;
 
 class ADreward : public tw::Behaviour {
 public:
-    static constexpr const char* kCoinsKey = "coins";
     static constexpr int kCoinsPerReward = 100;
 
     tw::Ref<tw::TextMesh> coins; // the coin display

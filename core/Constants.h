@@ -13,6 +13,7 @@ public:
     static inline std::string PLAYER_PREF_CURRENT_LEVEL_VALUE = "current_level";   // copy of levels_unlocked
     static inline std::string PLAYER_PREF_CURRENT_LEVEL_WEAPON = "current_weapon"; // 1 sniper rifle, 0 machine gun
     static inline std::string GAME_MUSIC = "game_music";                           // 1: the lightning sound plays
+    static inline std::string PLAYER_PREF_COINS = "coins";                         // coin total; ADreward alone writes
     /// The store package identifier the main menu's rate link is built from.
     static inline std::string GAME_PACKAGE_NAME = "com.tidewatch.game";
 

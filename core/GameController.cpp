@@ -95,6 +95,7 @@ void GameController::start() {
 void GameController::setUpMission() {
     Constants::playerHealth = Constants::playerTotalHealth;
     winSecondsUsed_ = 0;
+    startCoins_ = winCoins_ = storedCoins();
     if (isOperation()) {
         Constants::TimeForWave = OperationSeconds; // the scene's own targets stay
     } else if (Constants::LevelCount >= 1 && Constants::LevelCount <= kMissionCount) {
@@ -153,6 +154,7 @@ void GameController::checkLevelCompletion() {
     Constants::IsLevelCompleted = true;
     // The time is the moment of the win: the countdown may still run during the result delay.
     winSecondsUsed_ = secondsUsed();
+    winCoins_ = storedCoins();
     startRoutine(Levelcompletion());
 }
 
@@ -191,6 +193,14 @@ void GameController::GoalReached() {
 
 int GameController::secondsUsed() const {
     return std::max(0, int(std::lround(countdownSeconds_ - std::max(Constants::TimeForWave, 0.0f))));
+}
+
+int GameController::storedCoins() const {
+    return std::max(0, engine().prefs().getInt(Constants::PLAYER_PREF_COINS, 0));
+}
+
+int GameController::coinsEarnedAtWin() const {
+    return std::max(0, winCoins_ - startCoins_);
 }
 
 void GameController::GamePaused() {

@@ -103,6 +103,11 @@ public:
     int secondsUsed() const;
     /// Whole seconds of the countdown used at the moment of the win (0 before a win).
     int secondsUsedAtWin() const { return winSecondsUsed_; }
+    /// The stored coin total at the moment of the win (at level start before a win).
+    int coinsAtWin() const { return winCoins_; }
+    /// Coins the stored total gained from level start to the win: the rewarded videos completed in between
+    /// (a mission itself awards none). Never below 0.
+    int coinsEarnedAtWin() const;
 
     // Operations reached by message name.
     void GamePaused();
@@ -147,8 +152,12 @@ private:
     void setHudControlsShown(bool shown) const;
     void setMissionEntryShown(const std::vector<tw::ObjectRef>& entries, const char* field) const;
     void halt(float timeScale, float volume) const;
+    /// The stored coin total; a damaged negative one reads as none.
+    int storedCoins() const;
 
     bool warnedMissingText_ = false;
     float countdownSeconds_ = 0.0f; // the countdown at level start
     int winSecondsUsed_ = 0;        // countdown seconds used when the level was won
+    int startCoins_ = 0;            // the stored coin total at level start
+    int winCoins_ = 0;              // the stored coin total when the level was won
 };

@@ -55,6 +55,11 @@ std::string MissionSummary::detailsFor(const GameController& gc, int secondsUsed
     return counts + "\nTIME USED " + clock(std::max(secondsUsed, 0)) + "   HEALTH " + std::to_string(healthPercent) + "%";
 }
 
+std::string MissionSummary::coinsFor(int earned, int total) {
+    return "COINS EARNED " + std::string(earned > 0 ? "+" : "") + std::to_string(earned) + "   COIN TOTAL " +
+           std::to_string(total);
+}
+
 void MissionSummary::onEnable() {
     tw::GameObject* holder = engine().scene().find("GameController");
     const GameController* gc = holder ? holder->getComponent<GameController>() : nullptr;
@@ -71,6 +76,8 @@ void MissionSummary::onEnable() {
     const float health = Constants::playerTotalHealth > 0 ? Constants::playerHealth / Constants::playerTotalHealth : 0;
     const int used = gc->secondsUsedAtWin();
     HudText::write(Details, detailsFor(*gc, used, health));
+    if (Coins.get())
+        HudText::write(Coins, coinsFor(gc->coinsEarnedAtWin(), gc->coinsAtWin()));
 
     const float countdown = gc->countdownSeconds();
     const float timeLeft = countdown > 0 ? (countdown - float(used)) / countdown : 0.0f;
@@ -85,5 +92,6 @@ void MissionSummary::registerType(tw::TypeRegistry& registry) {
         .field("CompletionLines", &MissionSummary::CompletionLines)
         .field("Title", &MissionSummary::Title)
         .field("Details", &MissionSummary::Details)
+        .field("Coins", &MissionSummary::Coins)
         .field("Stars", &MissionSummary::Stars);
 }

@@ -1,9 +1,10 @@
 // The level-complete layer's story of the win: the mission's own line, made/needed counters, time used,
-// health and stars, read when the layer is shown.
+// health, coins earned and stars, read when the layer is shown.
 #include "screens/MissionSummary.h"
 
 #include <gtest/gtest.h>
 
+#include "ads/ADreward.h"
 #include "core/Constants.h"
 #include "core/GameController.h"
 #include "core/HudText.h"
@@ -14,6 +15,7 @@
 #include "platform/scene/GameObject.h"
 #include "screens/ScreensRegistration.h"
 #include "support/EngineFixture.h"
+#include "support/MenuFixture.h"
 
 namespace {
 
@@ -92,6 +94,62 @@ TEST_F(MissionSummaryTest, StarsForHealthAndTimeLeft) {
 
     winMission(1, 20.0f, 250.0f); // 300 s mission: half the health, little time left
     EXPECT_EQ(starsShown(), 2);
+}
+
+// The coins line of the shipped win layers (the mission's and every operation's): the coins the stored total
+// gained between the level start and the win, and the total. Missions award none, so only a rewarded video
+// watched during the mission (here from a coin button, as the menus carry one) shows as earned.
+class MissionCoinsTest : public tw::test::MenuFixture {
+protected:
+    void start(const std::string& sceneName, int coins) {
+        engine().prefs().setInt(Constants::PLAYER_PREF_COINS, coins);
+        engine().prefs().setInt(Constants::PLAYER_PREF_APP_REVIEW, 0); // the win layer, not the review prompt
+        Constants::LevelCount = 1;
+        engine().prefs().setInt(Constants::PLAYER_PREF_CURRENT_LEVEL_WEAPON, 1);
+        open(sceneName);
+        tap("StartMissionButton");
+    }
+    void watchRewardedVideo() {
+        build(R"({"objects": [{"name": "CoinDisplay", "prefab": "CoinDisplay"}]})");
+        step();
+        scene().find("CoinDisplay")->getComponent<ADreward>()->Updatecoinbyad();
+        step();
+        stepSeconds(5.5); // to its end
+        closeAd();
+    }
+    /// Meets every target and lets the result delay pass; the coins line then, "(no layer)" without one.
+    std::string winAndReadCoins() {
+        auto* gc = scene().find("GameController")->getComponent<GameController>();
+        gc->NoofEnemySoldiersDestroyed = gc->TargetNoOfEnemySoldiersDestroy;
+        gc->NoofEnemySoldiersDestroyedByHeadShot = gc->TargetNoOfHeadShots;
+        gc->NoofHelisDestroyed = gc->TargetNoOfHelisDestroy;
+        gc->NoofObjectsDestroyed = gc->TargetNoOfObjectsDestroy;
+        gc->NoofGoalsReached = gc->TargetNoOfGoals;
+        stepSeconds(1.5);
+        tw::GameObject* hud = scene().find("HUD");
+        tw::Transform* coins = hud ? hud->transform().find("LevelAccomplishedLayer/Coins") : nullptr;
+        if (!coins || !coins->gameObject().activeInHierarchy())
+            return "(no layer)";
+        return HudText::read(tw::ObjectRef(&coins->gameObject()));
+    }
+};
+
+TEST_F(MissionCoinsTest, ARewardedVideoWatchedDuringTheMissionShowsAsCoinsEarned) {
+    initialise();
+    for (const char* where : {"GamePlayPoliceBoat", "DeepPatrol"}) {
+        start(where, 40);
+        watchRewardedVideo();
+        ASSERT_EQ(engine().prefs().getInt(Constants::PLAYER_PREF_COINS), 140) << where;
+        EXPECT_EQ(winAndReadCoins(), "COINS EARNED +100   COIN TOTAL 140") << where;
+    }
+}
+
+TEST_F(MissionCoinsTest, WithoutAVideoEveryWinLayerShowsNoneEarnedAndTheTotal) {
+    for (const char* where :
+         {"GamePlayPoliceBoat", "SkyWatch", "DroneRun", "DeepPatrol", "HarbourStrike", "StrikePost"}) {
+        start(where, 40);
+        EXPECT_EQ(winAndReadCoins(), "COINS EARNED 0   COIN TOTAL 40") << where;
+    }
 }
 
 } // namespace
