@@ -160,12 +160,6 @@ TEST_F(MissionSceneTest, EveryMissionHasItsObjectiveAndTappedControlsAreNamedAft
     EXPECT_EQ(found, tapped);
 }
 
-} // namespace
-} // namespace tw::test
-
-namespace tw::test {
-namespace {
-
 // The player shoots from the rifle's or the machine gun's post over scenery, rocks and islets: none of it
 // stands between either post and a gunman's head or body, on his key where he stands at the start or at
 // any point of his boat's circuit in open water (the far circuit runs behind the north key, whose land
