@@ -153,7 +153,7 @@ void RenderQueue::lighting(RenderService& render, SceneLighting& l) {
         if (radius.x <= 0.0f || radius.y <= 0.0f || glm::dot(axis, axis) < 1e-8f)
             continue; // no area, or standing on end: no water to colour
         const glm::vec3 p = t.position();
-        l.shallows.push_back({{p.x, p.z}, radius, glm::normalize(axis), std::clamp(s->fade, 0.01f, 1.0f)});
+        l.shallows.push_back({{p.x, p.z}, radius, glm::normalize(axis), std::clamp(s->fade, 0.01f, 1.0f), p.y});
     }
 }
 
@@ -181,6 +181,7 @@ void RenderQueue::build(const Camera& camera, RenderService& render, const Scene
     v.transparent.clear();
     v.quads.clear();
     v.points.clear();
+    v.shallows.clear();
     v.items.clear();
     v.visible = v.culled = 0;
     v.triangles = 0;
@@ -316,8 +317,14 @@ void RenderQueue::build(const Camera& camera, RenderService& render, const Scene
     if (int(v.points.size()) > kMaxPointLights)
         v.points.resize(size_t(kMaxPointLights));
 
-    // The nearest shallows, by the distance from the eye to their edge.
-    v.shallows.assign(lighting.shallows.begin(), lighting.shallows.end());
+    // The shallows the view sees (every sea vertex works through the list), nearest first by the distance
+    // from the eye to their edge.
+    for (const ShallowArea& a : lighting.shallows) {
+        const float r = std::max(a.radius.x, a.radius.y);
+        // A few metres up and down: the swell, and a sea a little off the shallows' height.
+        if (frustum.intersects(Bounds{{a.centre.x, a.level, a.centre.y}, {r, 5.0f, r}}))
+            v.shallows.push_back(a);
+    }
     auto shoreDistance = [&](const ShallowArea& a) {
         return glm::length(a.centre - glm::vec2(v.eye.x, v.eye.z)) - std::max(a.radius.x, a.radius.y);
     };

@@ -63,6 +63,7 @@ struct ShallowArea {
     glm::vec2 radius{50.0f}; // metres along the area's own x and z
     glm::vec2 axis{1.0f, 0.0f}; // the area's x axis in world x, z (unit)
     float fade = 0.5f;
+    float level = 0.0f; // the shallows' own height, near the sea they colour
 };
 
 /// The light of the whole scene this frame: the sun (a directional Light, or the environment's) and

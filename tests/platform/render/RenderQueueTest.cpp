@@ -202,7 +202,7 @@ TEST_F(RenderQueueTest, NearestPointLightsLightTheView) {
     EXPECT_FLOAT_EQ(v.points.back().position.z, 85.0f);
 }
 
-TEST_F(RenderQueueTest, TheSeaGetsTheNearestShallowsInTheWaterPlane) {
+TEST_F(RenderQueueTest, TheSeaGetsTheNearestShallowsItSeesInTheWaterPlane) {
     // A row of shallows ahead; the one at 100 m is turned a quarter round and stretched by its object.
     for (int i = 0; i < 11; ++i) {
         GameObject* o = scene().createObject("Shoal");
@@ -217,8 +217,12 @@ TEST_F(RenderQueueTest, TheSeaGetsTheNearestShallowsInTheWaterPlane) {
         if (i == 10)
             s->setEnabled(false);
     }
+    // And one behind the camera: no sea the view draws lies in it.
+    GameObject* behind = scene().createObject("Shoal");
+    behind->transform().setPosition({0, 0, -40});
+    behind->addComponent<SeaShallows>()->size = {40, 20};
     SceneLighting l = RenderQueue::lighting(render());
-    ASSERT_EQ(l.shallows.size(), 10u);
+    ASSERT_EQ(l.shallows.size(), 11u);
     CameraView v = view();
     ASSERT_EQ(int(v.shallows.size()), RenderQueue::kMaxShallows);
     EXPECT_FLOAT_EQ(v.shallows.front().fade, 1.0f);
