@@ -3,6 +3,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/RenderService.h"
 #include "platform/render/RenderStatsOverlay.h"
+#include "platform/render/SeaShallows.h"
 #include "platform/render/gui/RichText.h"
 #include "platform/render/gui/SaveFailureNote.h"
 #include "platform/render/gui/ScreenAnchor.h"
@@ -44,6 +45,7 @@ void registerRender(TypeRegistry& registry) {
         .field("color", &Light::color)
         .field("intensity", &Light::intensity)
         .field("range", &Light::range);
+    registry.add<SeaShallows>("SeaShallows").field("size", &SeaShallows::size).field("fade", &SeaShallows::fade);
     registry.add<SpriteRenderer>("SpriteRenderer")
         .field("sprite", &SpriteRenderer::sprite)
         .field("rect", &SpriteRenderer::rect)

@@ -12,6 +12,7 @@
 #include "platform/render/particles/ParticleSystemRenderer.h"
 #include "platform/render/mesh/MeshRenderer.h"
 #include "platform/render/RenderService.h"
+#include "platform/render/SeaShallows.h"
 #include "platform/render/sprites/SpriteRenderer.h"
 #include "platform/render/text/TextMesh.h"
 #include "platform/scene/Engine.h"
@@ -142,6 +143,18 @@ void RenderQueue::lighting(RenderService& render, SceneLighting& l) {
             l.points.push_back({light->transform().position(), c, light->range});
         }
     }
+    l.shallows.clear();
+    for (SeaShallows* s : SeaShallows::all(render.engine().scene())) {
+        const Transform& t = s->transform();
+        const glm::vec3 scale = t.lossyScale();
+        const glm::vec2 radius = glm::abs(s->size * glm::vec2(scale.x, scale.z)) * 0.5f;
+        const glm::vec3 right = t.right();
+        const glm::vec2 axis(right.x, right.z);
+        if (radius.x <= 0.0f || radius.y <= 0.0f || glm::dot(axis, axis) < 1e-8f)
+            continue; // no area, or standing on end: no water to colour
+        const glm::vec3 p = t.position();
+        l.shallows.push_back({{p.x, p.z}, radius, glm::normalize(axis), std::clamp(s->fade, 0.01f, 1.0f), p.y});
+    }
 }
 
 CameraView RenderQueue::build(const Camera& camera, RenderService& render, const SceneLighting& lighting) {
@@ -168,6 +181,7 @@ void RenderQueue::build(const Camera& camera, RenderService& render, const Scene
     v.transparent.clear();
     v.quads.clear();
     v.points.clear();
+    v.shallows.clear();
     v.items.clear();
     v.visible = v.culled = 0;
     v.triangles = 0;
@@ -302,6 +316,23 @@ void RenderQueue::build(const Camera& camera, RenderService& render, const Scene
             std::swap(v.points[j], v.points[j - 1]);
     if (int(v.points.size()) > kMaxPointLights)
         v.points.resize(size_t(kMaxPointLights));
+
+    // The shallows the view sees (every sea vertex works through the list), nearest first by the distance
+    // from the eye to their edge.
+    for (const ShallowArea& a : lighting.shallows) {
+        const float r = std::max(a.radius.x, a.radius.y);
+        // A few metres up and down: the swell, and a sea a little off the shallows' height.
+        if (frustum.intersects(Bounds{{a.centre.x, a.level, a.centre.y}, {r, 5.0f, r}}))
+            v.shallows.push_back(a);
+    }
+    auto shoreDistance = [&](const ShallowArea& a) {
+        return glm::length(a.centre - glm::vec2(v.eye.x, v.eye.z)) - std::max(a.radius.x, a.radius.y);
+    };
+    for (size_t i = 1; i < v.shallows.size(); ++i)
+        for (size_t j = i; j > 0 && shoreDistance(v.shallows[j]) < shoreDistance(v.shallows[j - 1]); --j)
+            std::swap(v.shallows[j], v.shallows[j - 1]);
+    if (int(v.shallows.size()) > kMaxShallows)
+        v.shallows.resize(size_t(kMaxShallows));
 }
 
 std::vector<CameraView> RenderQueue::buildAll(RenderService& render) {

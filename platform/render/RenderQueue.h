@@ -56,6 +56,16 @@ struct PointLightData {
     float range = 10.0f;
 };
 
+/// Shallow water the sea turns lighter over: an ellipse on the water (world x, z), its axes turned by the
+/// shallows' yaw, shallowest inside and deepening over the outer `fade` of the radius.
+struct ShallowArea {
+    glm::vec2 centre{0.0f};
+    glm::vec2 radius{50.0f}; // metres along the area's own x and z
+    glm::vec2 axis{1.0f, 0.0f}; // the area's x axis in world x, z (unit)
+    float fade = 0.5f;
+    float level = 0.0f; // the shallows' own height, near the sea they colour
+};
+
 /// The light of the whole scene this frame: the sun (a directional Light, or the environment's) and
 /// every point light that gives any.
 struct SceneLighting {
@@ -63,6 +73,7 @@ struct SceneLighting {
     glm::vec3 sunDirection{0, -1, 0}; // unit, the way the light travels
     glm::vec3 sunColor{1.0f};         // colour times intensity
     std::vector<PointLightData> points;
+    std::vector<ShallowArea> shallows;
 };
 
 /// A solid mesh on its way into a batch (the queue's scratch).
@@ -79,7 +90,7 @@ struct OpaqueItem {
 /// What one camera draws this frame, decided on the CPU (so it is the same headless and testable): the
 /// viewport and clear, the matrices, the solid meshes grouped for instancing and ordered front to back,
 /// the blended draws in order, and the nearest point lights. Views are reused from frame to frame, so
-/// their buffers keep their capacity.
+/// their buffers keep their capacity. The nearest shallows go to the sea.
 struct CameraView {
     const Camera* camera = nullptr;
     /// Pixels: x, y (from the bottom), width, height; in the 3D target's pixels when `scaled`.
@@ -96,6 +107,7 @@ struct CameraView {
     std::vector<TransparentDraw> transparent;
     std::vector<QuadVertex> quads;
     std::vector<PointLightData> points;
+    std::vector<ShallowArea> shallows;
     int visible = 0;
     int culled = 0;
     long long triangles = 0;
@@ -106,6 +118,7 @@ struct CameraView {
 class RenderQueue {
 public:
     static constexpr int kMaxPointLights = 8; // per camera, the nearest ones
+    static constexpr int kMaxShallows = 8;    // per camera, the nearest ones
 
     static SceneLighting lighting(RenderService& render);
     static void lighting(RenderService& render, SceneLighting& out);

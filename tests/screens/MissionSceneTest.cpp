@@ -10,15 +10,51 @@
 #include "enemies/NavmeshAgentScript.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/mesh/Mesh.h"
+#include "platform/render/mesh/MeshRenderer.h"
 #include "platform/render/text/TextMesh.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "screens/ChangeMissionScript.h"
 #include "screens/MissionSummary.h"
 #include "support/ShippedSceneFixture.h"
+#include "vehicles/PathWay.h"
+#include "wildlife/Way_Points.h"
 
 namespace tw::test {
 namespace {
+
+// Whether the segment a-b passes through the renderer's mesh box, taken in the mesh's own frame (so a
+// turned leaf or plank is its own box, not the world box around it).
+bool crosses(const MeshRenderer& r, glm::vec3 a, glm::vec3 b) {
+    const Mesh* mesh = r.resolvedMesh();
+    if (!mesh)
+        return false;
+    const glm::mat4 toLocal = glm::inverse(r.transform().localToWorldMatrix());
+    const glm::vec3 p = glm::vec3(toLocal * glm::vec4(a, 1.0f)), q = glm::vec3(toLocal * glm::vec4(b, 1.0f));
+    const glm::vec3 lo = mesh->bounds().min(), hi = mesh->bounds().max(), d = q - p;
+    float t0 = 0.0f, t1 = 1.0f;
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(d[i]) < 1e-9f) {
+            if (p[i] < lo[i] || p[i] > hi[i])
+                return false;
+            continue;
+        }
+        float u = (lo[i] - p[i]) / d[i], v = (hi[i] - p[i]) / d[i];
+        t0 = std::max(t0, std::min(u, v));
+        t1 = std::min(t1, std::max(u, v));
+        if (t0 > t1)
+            return false;
+    }
+    return true;
+}
+
+std::string pathOf(const GameObject& o) {
+    std::string path = o.name();
+    for (const Transform* t = o.transform().parent(); t; t = t->parent())
+        path = t->gameObject().name() + "/" + path;
+    return path;
+}
 
 // The mission scene as shipped (content/scenes/GamePlayPoliceBoat.json): it loads without a complaint,
 // keeps every view within the frame budget, and holds what the missions and the automation rely on.
@@ -122,6 +158,67 @@ TEST_F(MissionSceneTest, EveryMissionHasItsObjectiveAndTappedControlsAreNamedAft
         found.insert(o->tag());
     }
     EXPECT_EQ(found, tapped);
+}
+
+// The player shoots from the rifle's or the machine gun's post over scenery, rocks and islets: none of it
+// stands between either post and a gunman's head or body, on his key where he stands at the start or at
+// any point of his boat's circuit in open water (the far circuit runs behind the north key, whose land
+// hides the boat there).
+TEST_F(MissionSceneTest, NoSceneryStandsInTheLinesOfFireFromEitherPost) {
+    load(1);
+    const std::vector<glm::vec3> posts{object("PlayerSniper").transform().position(),
+                                       object("MachineGunRig").transform().position()};
+    constexpr float kOpenWater = 420.0f; // metres from the boat: the circuits before the keys
+    struct Aim {
+        std::string what;
+        glm::vec3 at;
+    };
+    std::vector<Aim> aims;
+    for (GameObject* g : scene().findWithTag("IslandEnemy"))
+        for (const char* part : {"Head", "Body"})
+            if (Transform* t = g->transform().find(part))
+                aims.push_back({g->name() + "/" + part, t->position()});
+    for (GameObject* g : scene().findWithTag("BoatEnemy")) {
+        Way_Points* follower = g->getComponentInParent<Way_Points>();
+        ASSERT_NE(follower, nullptr) << g->name();
+        PathWay* route = follower->path.get();
+        ASSERT_NE(route, nullptr) << g->name();
+        const glm::vec3 boat = follower->transform().position();
+        for (const char* part : {"Head", "Body"}) {
+            Transform* t = g->transform().find(part);
+            ASSERT_NE(t, nullptr) << g->name();
+            const glm::vec3 offset = t->position() - boat;
+            // Along the circuit: every way-point and the middle of every leg.
+            for (size_t i = 0; i < route->nodes.size(); ++i) {
+                GameObject* a = route->nodes[i].get();
+                GameObject* b = route->nodes[(i + 1) % route->nodes.size()].get();
+                ASSERT_TRUE(a && b) << g->name();
+                const glm::vec3 pa = a->transform().position(), pb = b->transform().position();
+                const std::string who = follower->gameObject().name() + "/" + part;
+                for (const auto& [where, at] : {std::pair{" at ", pa}, std::pair{" past ", (pa + pb) * 0.5f}})
+                    if (glm::distance(at, posts[0]) < kOpenWater)
+                        aims.push_back({who + where + a->name(), glm::vec3(at.x, boat.y, at.z) + offset});
+            }
+        }
+    }
+    ASSERT_GE(aims.size(), 40u);
+
+    const int island = engine().layers().index("Island");
+    int scenery = 0;
+    for (MeshRenderer* r : MeshRenderer::all(scene())) {
+        GameObject& o = r->gameObject();
+        if (o.layer() != island || o.transform().root().gameObject().tag() == "drum")
+            continue;
+        ++scenery;
+        for (const glm::vec3& post : posts)
+            for (const Aim& aim : aims) {
+                // What stands right at the gunman's feet is the ground he is on.
+                const glm::vec3 to = aim.at - glm::normalize(aim.at - post) * 1.5f;
+                EXPECT_FALSE(crosses(*r, post, to)) << pathOf(o) << " stands between the post at " << post.y
+                                                     << " m and " << aim.what;
+            }
+    }
+    EXPECT_GT(scenery, 100);
 }
 
 } // namespace

@@ -66,6 +66,10 @@ void GlRenderer::LitUniforms::find(GlProgram& p) {
     texture = p.uniform("uTexture");
     wave = p.uniform("uWave");
     crestColor = p.uniform("uCrestColor");
+    shallowColor = p.uniform("uShallowColor");
+    shallowCount = p.uniform("uShallowCount");
+    shallowArea = p.uniform("uShallowArea");
+    shallowShape = p.uniform("uShallowShape");
 }
 
 bool GlRenderer::init(std::string& error) {
@@ -351,6 +355,21 @@ void GlRenderer::setLitUniforms(const LitUniforms& u, const CameraView& v, const
         glUniform3fv(u.pointColor, n, &color[0].x);
         glUniform1fv(u.pointRange, n, range);
     }
+    if (u.shallowCount < 0)
+        return; // the mesh program: no sea to colour
+    const int s = int(std::min<size_t>(v.shallows.size(), RenderQueue::kMaxShallows));
+    glUniform1i(u.shallowCount, s);
+    glm::vec4 area[RenderQueue::kMaxShallows];
+    glm::vec3 shape[RenderQueue::kMaxShallows];
+    for (int i = 0; i < s; ++i) {
+        const ShallowArea& a = v.shallows[size_t(i)];
+        area[i] = {a.centre, 1.0f / a.radius};
+        shape[i] = {a.axis, 1.0f / a.fade};
+    }
+    if (s > 0) {
+        glUniform4fv(u.shallowArea, s, &area[0].x);
+        glUniform3fv(u.shallowShape, s, &shape[0].x);
+    }
 }
 
 const GlRenderer::LitUniforms& GlRenderer::useLitProgram(const Material& m, const CameraView& v,
@@ -377,6 +396,10 @@ void GlRenderer::drawInstances(const Mesh& mesh, const Material& m, bool mirrore
     glUniform4f(u.wave, m.waveHeight, m.waveLength, m.waveSpeed, time);
     const glm::vec3 crest = rgb(m.crestColor), emission = rgb(m.emission);
     glUniform3f(u.crestColor, crest.x, crest.y, crest.z);
+    if (u.shallowColor >= 0) {
+        const glm::vec3 shallow = rgb(m.shallowColor);
+        glUniform3f(u.shallowColor, shallow.x, shallow.y, shallow.z);
+    }
     glUniform3f(u.emission, emission.x, emission.y, emission.z);
     glUniform1f(u.specular, m.specular);
     GLuint tex = 0;

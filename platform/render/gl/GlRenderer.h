@@ -60,7 +60,8 @@ private:
         GLint sunDir = -1, sunColor = -1, ambientSky = -1, ambientGround = -1;
         GLint pointCount = -1, pointPos = -1, pointColor = -1, pointRange = -1;
         GLint emission = -1, specular = -1, shading = -1, hasTexture = -1, texture = -1;
-        GLint wave = -1, crestColor = -1;
+        GLint wave = -1, crestColor = -1, shallowColor = -1;
+        GLint shallowCount = -1, shallowArea = -1, shallowShape = -1;
         void find(GlProgram& p);
     };
     /// The smaller colour (a texture) and depth target of the 3D cameras.

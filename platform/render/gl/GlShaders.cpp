@@ -113,6 +113,10 @@ uniform float uPointRange[8];
 uniform vec3 uEmission;
 uniform float uSpecular;
 uniform vec3 uCrestColor;
+uniform vec3 uShallowColor;
+uniform int uShallowCount;
+uniform vec4 uShallowArea[8];  // centre x, z; 1 / radius along the area's x, z
+uniform vec3 uShallowShape[8]; // the area's x axis in world x, z; 1 / fade
 out vec3 vLit;
 out float vFog;
 out float vAlpha;
@@ -143,8 +147,17 @@ void main() {
     vec3 glintN = normalize(vec3(-slope.x - ripple.x, 1.0, -slope.y - ripple.y));
     if (dot(glintN, V) < 0.0)
         glintN = -glintN;
+    // Over the shallows round a shore the water turns lighter, deepening towards the open sea.
+    float shallow = 0.0;
+    for (int i = 0; i < uShallowCount; ++i) {
+        vec2 d = w.xz - uShallowArea[i].xy;
+        vec2 ax = uShallowShape[i].xy;
+        vec2 l = vec2(dot(d, ax), dot(d, vec2(-ax.y, ax.x))) * uShallowArea[i].zw;
+        shallow = max(shallow, clamp((1.0 - length(l)) * uShallowShape[i].z, 0.0, 1.0));
+    }
+    vec3 water = mix(iColor.rgb, uShallowColor, shallow * shallow * (3.0 - 2.0 * shallow));
     // Troughs read as deeper, darker water; crests catch the light.
-    vec3 deep = iColor.rgb * mix(0.72, 1.0, clamp(h * 0.5 + 0.5, 0.0, 1.0));
+    vec3 deep = water * mix(0.72, 1.0, clamp(h * 0.5 + 0.5, 0.0, 1.0));
     vec3 albedo = mix(deep, uCrestColor, clamp(h * 0.5 + 0.2, 0.0, 1.0) * 0.45);
     vec3 L = -uSunDir;
     vec3 light = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) + uSunColor * max(dot(n, L), 0.0);

@@ -19,11 +19,13 @@ struct Material {
     bool transparent = false;        // blended with its colour's alpha
     bool doubleSided = false;        // no back-face culling
     float specular = 0.0f;           // strength of the sun's highlight, 0..1
-    // Water only: crest height (m), wavelength (m), wave speed (m/s), and the colour the crests turn.
+    // Water only: crest height (m), wavelength (m), wave speed (m/s), the colour the crests turn, and the
+    // colour it takes over the shallowest water of the scene's SeaShallows.
     float waveHeight = 0.35f;
     float waveLength = 16.0f;
     float waveSpeed = 2.0f;
     Color crestColor{0.85f, 0.95f, 1.0f, 1.0f};
+    Color shallowColor{0.25f, 0.68f, 0.70f, 1.0f};
     int id = 0; // stable per library, for sorting draws
 };
 

@@ -65,13 +65,14 @@ Material MaterialLibrary::parse(const nlohmann::json& recipe, const std::string&
     m.specular = r.number("specular", m.shading == Shading::Water ? 0.6f : 0.0f);
     if (r.has("waves")) {
         JsonObjectReader w = r.child("waves");
-        w.allowKeys({"height", "length", "speed", "crestColor"});
+        w.allowKeys({"height", "length", "speed", "crestColor", "shallowColor"});
         m.waveHeight = w.number("height", m.waveHeight);
         m.waveLength = w.number("length", m.waveLength);
         if (m.waveLength <= 0.0f)
             w.fail("length", "expected a positive wavelength");
         m.waveSpeed = w.number("speed", m.waveSpeed);
         m.crestColor = w.color("crestColor", m.crestColor);
+        m.shallowColor = w.color("shallowColor", m.shallowColor);
     }
     return m;
 }

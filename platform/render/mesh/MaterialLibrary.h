@@ -14,7 +14,8 @@ namespace tw {
 ///
 ///     {"color": "#d9c48c", "texture": "sand", "shading": "lit" | "unlit" | "water",
 ///      "emission": [0.2, 0.1, 0], "transparent": false, "doubleSided": false, "specular": 0.3,
-///      "waves": {"height": 0.35, "length": 16, "speed": 2, "crestColor": "#dff2ff"}}
+///      "waves": {"height": 0.35, "length": 16, "speed": 2, "crestColor": "#dff2ff",
+///                "shallowColor": "#45b3b8"}}
 ///
 /// Every key is optional. A bad recipe logs one error naming the file and JSON pointer and its name gets
 /// the magenta stand-in, so a broken file is visible but never fatal.

@@ -10,6 +10,7 @@ MeshLibrary::MeshLibrary() {
     add("sphereLow", makeSphere(8, 6)); // rocks and bushes: big facets
     add("capsule", makeCapsule());
     add("cylinder", makeCylinder());
+    add("cylinderLow", makeCylinder(8)); // trunks and posts: too thin for their facets to show
     add("cone", makeCone());
     add("pyramid", makeCone(4));
     add("plane", makePlane());

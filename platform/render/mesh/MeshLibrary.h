@@ -8,8 +8,8 @@
 
 namespace tw {
 
-/// Meshes by name: the built-in shapes ("box", "sphere", "sphereLow", "capsule", "cylinder", "cone",
-/// "pyramid", "plane", "quad", "wedge", "water") and any added at run time. Meshes never change once
+/// Meshes by name: the built-in shapes ("box", "sphere", "sphereLow", "capsule", "cylinder", "cylinderLow",
+/// "cone", "pyramid", "plane", "quad", "wedge", "water") and any added at run time. Meshes never change once
 /// added, so renderers and the GPU cache hold plain pointers to them.
 class MeshLibrary {
 public:

@@ -8,6 +8,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/mesh/MeshRenderer.h"
 #include "platform/render/RenderQueue.h"
+#include "platform/render/SeaShallows.h"
 #include "platform/render/sprites/SpriteRenderer.h"
 #include "platform/render/text/TextMesh.h"
 #include "platform/scene/Camera.h"
@@ -199,6 +200,39 @@ TEST_F(RenderQueueTest, NearestPointLightsLightTheView) {
     ASSERT_EQ(int(v.points.size()), RenderQueue::kMaxPointLights);
     EXPECT_FLOAT_EQ(v.points.front().position.z, 15.0f);
     EXPECT_FLOAT_EQ(v.points.back().position.z, 85.0f);
+}
+
+TEST_F(RenderQueueTest, TheSeaGetsTheNearestShallowsItSeesInTheWaterPlane) {
+    // A row of shallows ahead; the one at 100 m is turned a quarter round and stretched by its object.
+    for (int i = 0; i < 11; ++i) {
+        GameObject* o = scene().createObject("Shoal");
+        o->transform().setPosition({0, -2.0f, 40.0f * float(i + 1)});
+        auto* s = o->addComponent<SeaShallows>();
+        s->size = {40, 20};
+        s->fade = i == 0 ? 3.0f : 0.5f; // more than the whole radius: the whole radius
+        if (i == 1) {
+            o->transform().setEulerAngles({0, 90, 0});
+            o->transform().setLocalScale({2, 1, 3});
+        }
+        if (i == 10)
+            s->setEnabled(false);
+    }
+    // And one behind the camera: no sea the view draws lies in it.
+    GameObject* behind = scene().createObject("Shoal");
+    behind->transform().setPosition({0, 0, -40});
+    behind->addComponent<SeaShallows>()->size = {40, 20};
+    SceneLighting l = RenderQueue::lighting(render());
+    ASSERT_EQ(l.shallows.size(), 11u);
+    CameraView v = view();
+    ASSERT_EQ(int(v.shallows.size()), RenderQueue::kMaxShallows);
+    EXPECT_FLOAT_EQ(v.shallows.front().fade, 1.0f);
+    const ShallowArea& turned = v.shallows[1];
+    EXPECT_FLOAT_EQ(turned.centre.y, 80.0f);
+    EXPECT_NEAR(turned.radius.x, 40.0f, 1e-4f);
+    EXPECT_NEAR(turned.radius.y, 30.0f, 1e-4f);
+    EXPECT_NEAR(turned.axis.x, 0.0f, 1e-5f); // the area's x runs along world -z
+    EXPECT_NEAR(turned.axis.y, -1.0f, 1e-5f);
+    EXPECT_FLOAT_EQ(v.shallows.back().centre.y, 320.0f);
 }
 
 TEST_F(RenderQueueTest, TextMeshesRedoTheirLayoutWhenTheTextChanges) {

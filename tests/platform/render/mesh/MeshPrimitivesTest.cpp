@@ -17,7 +17,8 @@ TEST(MeshPrimitives, EveryTriangleFacesOutwardAndBoundsMatchTheDocumentedSizes) 
     };
     const Case cases[] = {
         {"box", {1, 1, 1}, false},      {"sphere", {1, 1, 1}, false},   {"sphereLow", {1, 1, 1}, false},
-        {"capsule", {1, 2, 1}, false},  {"cylinder", {1, 2, 1}, false}, {"cone", {1, 1, 1}, false},
+        {"capsule", {1, 2, 1}, false},  {"cylinder", {1, 2, 1}, false}, {"cylinderLow", {1, 2, 1}, false},
+        {"cone", {1, 1, 1}, false},
         {"pyramid", {1, 1, 1}, false},  {"wedge", {1, 1, 1}, false, {0, -0.25f, -0.25f}},    {"plane", {10, 0, 10}, true},
         {"quad", {1, 1, 0}, true},      {"water", {1, 0, 1}, true},
     };

@@ -64,5 +64,42 @@ TEST(WindowSmoke, ShowcaseDrawsAPictureThroughTheSdlDriver) {
     driver.close(engine);
 }
 
+// The sea's own program colours the water over shallows: looking straight down, the water over a shoal
+// on the left leans to the material's turquoise shallow colour, the open water on the right stays blue.
+TEST(WindowSmoke, TheSeaTurnsTurquoiseOverShallowsAndStaysBlueInOpenWater) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display)
+        GTEST_SKIP() << "no X display; ctest runs this under xvfb-run";
+
+    Engine engine;
+    engine.setContentDir(content(""));
+    ProjectSettings::load(content("project.json")).apply(engine);
+    registerRender(engine.registry());
+    SdlDriver driver(false);
+    RunOptions options;
+    options.frames = 5;
+    std::string error;
+    ASSERT_TRUE(driver.open(engine, options, error)) << error;
+    const std::string scene = std::string(TIDEWATCH_SOURCE_DIR) + "/tests/platform/render/window/fixtures/shallows.json";
+    ASSERT_TRUE(engine.scenes().loadSceneFileNow(scene, "shallows")) << engine.scenes().lastError();
+    driver.run(engine, options, nullptr);
+
+    Image shot = driver.capture(engine);
+    ASSERT_EQ(shot.width, 1280);
+    // Green over blue, over a patch round a point: how far the water leans from the open sea's blue to
+    // turquoise (the waves light neighbouring pixels differently).
+    auto lean = [&](int cx) {
+        int sum = 0, n = 0;
+        for (int y = shot.height / 2 - 40; y <= shot.height / 2 + 40; y += 10)
+            for (int x = cx - 40; x <= cx + 40; x += 10, ++n)
+                sum += int(shot.at(x, y)[1]) - int(shot.at(x, y)[2]);
+        return sum / n;
+    };
+    const int shoal = lean(shot.width / 2 - 416), open = lean(shot.width / 2 + 416);
+    EXPECT_GT(shoal, open + 20) << "over the shoal " << shoal << ", open water " << open;
+    EXPECT_LT(open, -10) << "open water reads blue";
+    driver.close(engine);
+}
+
 } // namespace
 } // namespace tw
