@@ -35,7 +35,7 @@ Texture RenderService::fontTexture(FontFace face) {
     const int i = face == FontFace::SansBold ? 1 : 0;
     if (!fontTextures_[i].valid()) {
         Font& f = fonts_.font(face);
-        fontTextures_[i] = textures_.add(i ? "font.sansBold" : "font.sans", f.atlas());
+        fontTextures_[i] = textures_.add(i ? "font.sansBold" : "font.sans", f.takeAtlas());
     }
     return fontTextures_[i];
 }

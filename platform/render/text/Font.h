@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/render/sprites/Image.h"
@@ -29,7 +30,9 @@ public:
     bool load(FontFace face);
     bool loaded() const { return loaded_; }
 
-    const Image& atlas() const { return atlas_; }
+    /// Hands the atlas image over: the texture that draws it keeps the one copy (and lets it go once the GPU
+    /// holds it), as a second copy here would only add to the memory. Empty from then on.
+    Image takeAtlas() { return std::exchange(atlas_, Image{}); }
     /// The glyph, the '?' stand-in for characters outside the atlas, or null when nothing loaded.
     const GlyphInfo* glyph(uint32_t codepoint) const;
     /// Extra advance between two characters, atlas pixels.
