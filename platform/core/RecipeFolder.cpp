@@ -53,18 +53,28 @@ void RecipeFolder::parallelFor(const std::vector<std::size_t>& order, const std:
         std::min<std::size_t>({order.size(), std::max(1u, std::thread::hardware_concurrency()), kMaxThreads});
     std::mutex mutex;
     std::condition_variable done; // a job finished: its cost is free again
-    std::size_t next = 0;
+    std::vector<bool> started(order.size(), false);
+    std::size_t first = 0; // every index in order before this one has started
     double underWay = 0;
     std::size_t running = 0;
+    auto fits = [&](std::size_t i) { return costInFlight <= 0 || running == 0 || underWay + costs[i] <= costInFlight; };
     auto run = [&] {
         std::unique_lock lock(mutex);
-        while (next < order.size()) {
-            const std::size_t i = order[next];
-            if (costInFlight > 0 && running > 0 && underWay + costs[i] > costInFlight) {
+        for (;;) {
+            while (first < order.size() && started[first])
+                ++first;
+            if (first == order.size())
+                return;
+            // The costliest that fits beside those under way; a cheaper one may, while a costly one waits.
+            std::size_t k = first;
+            while (k < order.size() && (started[k] || !fits(order[k])))
+                ++k;
+            if (k == order.size()) {
                 done.wait(lock);
                 continue;
             }
-            ++next;
+            const std::size_t i = order[k];
+            started[k] = true;
             ++running;
             underWay += costs[i];
             lock.unlock();

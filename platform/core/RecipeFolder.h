@@ -91,8 +91,9 @@ private:
     /// cannot be read.
     bool readEach(const std::string& folder, const std::function<void(const std::string& name, const std::string& file,
                                                                       const nlohmann::json* json)>& each) const;
-    /// Runs work(i) for every index in `order`, handing indices out in that order; an index waits until the
-    /// costs of those under way leave room for costs[i] under `costInFlight` (0: no cap), or none are.
+    /// Runs work(i) for every index in `order`, handing indices out in that order, except that under a cap
+    /// (`costInFlight` > 0) an index starts only when the costs under way leave room for costs[i] or none are
+    /// under way; a later, cheaper index that fits goes first meanwhile.
     static void parallelFor(const std::vector<std::size_t>& order, const std::vector<double>& costs,
                             double costInFlight, const std::function<void(std::size_t)>& work);
 
