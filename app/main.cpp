@@ -13,7 +13,7 @@ namespace {
 // to the system as soon as they are freed.
 void returnLargeBlocksWhenFreed() {
 #if defined(__GLIBC__)
-    constexpr int kLargeBlockBytes = 64 * 1024;
+    constexpr int kLargeBlockBytes = 256 * 1024;
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
 #endif
 }
