@@ -1,7 +1,27 @@
 // tidewatch: plays in a window, or headless (--headless) for tests and automation (--script FILE).
 #include "app/Game.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace {
+
+// glibc serves a freed large block's size from the heap from then on, and a heap gives memory back only
+// from its top: start-up paints and reads a few dozen images of a megabyte and more on several threads,
+// and what they leave behind stays resident for the whole game. Large blocks mapped on their own go back
+// to the system as soon as they are freed.
+void returnLargeBlocksWhenFreed() {
+#if defined(__GLIBC__)
+    constexpr int kLargeBlockBytes = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    returnLargeBlocksWhenFreed();
     tw::ParsedOptions parsed = tw::parseOptions(argc, argv);
     if (parsed.exitNow)
         return *parsed.exitNow;

@@ -1,8 +1,9 @@
 #include "platform/core/RecipeFolder.h"
 
-#include <atomic>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <thread>
 
 #include "platform/core/DataError.h"
@@ -46,13 +47,43 @@ bool RecipeFolder::readEach(
     return true;
 }
 
-void RecipeFolder::parallelFor(const std::vector<std::size_t>& order, const std::function<void(std::size_t)>& work) {
+void RecipeFolder::parallelFor(const std::vector<std::size_t>& order, const std::vector<double>& costs,
+                               double costInFlight, const std::function<void(std::size_t)>& work) {
     const std::size_t threads =
         std::min<std::size_t>({order.size(), std::max(1u, std::thread::hardware_concurrency()), kMaxThreads});
-    std::atomic<std::size_t> next{0};
+    std::mutex mutex;
+    std::condition_variable done; // a job finished: its cost is free again
+    std::vector<bool> started(order.size(), false);
+    std::size_t first = 0; // every index in order before this one has started
+    double underWay = 0;
+    std::size_t running = 0;
+    auto fits = [&](std::size_t i) { return costInFlight <= 0 || running == 0 || underWay + costs[i] <= costInFlight; };
     auto run = [&] {
-        for (std::size_t k = next++; k < order.size(); k = next++)
-            work(order[k]);
+        std::unique_lock lock(mutex);
+        for (;;) {
+            while (first < order.size() && started[first])
+                ++first;
+            if (first == order.size())
+                return;
+            // The costliest that fits beside those under way; a cheaper one may, while a costly one waits.
+            std::size_t k = first;
+            while (k < order.size() && (started[k] || !fits(order[k])))
+                ++k;
+            if (k == order.size()) {
+                done.wait(lock);
+                continue;
+            }
+            const std::size_t i = order[k];
+            started[k] = true;
+            ++running;
+            underWay += costs[i];
+            lock.unlock();
+            work(i);
+            lock.lock();
+            --running;
+            underWay -= costs[i];
+            done.notify_all();
+        }
     };
     std::vector<std::thread> pool;
     for (std::size_t t = 1; t < threads; ++t)

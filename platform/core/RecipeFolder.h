@@ -21,12 +21,18 @@ namespace tw {
 /// Recipes are read and parsed on the calling thread in file-name order, so log lines come out in a stable
 /// order; building, the costly part, is shared among up to kMaxThreads threads, costliest first; the built
 /// assets are handed back on the calling thread in name order.
+///
+/// A kind whose building needs memory in proportion to its cost can cap the cost under way at once: the
+/// largest recipes then build with fewer beside them, so a first start (when every asset is built) needs no
+/// more memory than a later one. A recipe costlier than the whole cap builds alone.
 class RecipeFolder {
 public:
     static constexpr unsigned kMaxThreads = 8;
 
-    /// `kind` names a recipe in log lines ("sound"); `fallback` says what a bad one gets ("is silent").
-    constexpr RecipeFolder(const char* kind, const char* fallback) : kind_(kind), fallback_(fallback) {}
+    /// `kind` names a recipe in log lines ("sound"); `fallback` says what a bad one gets ("is silent");
+    /// `costInFlight` caps the summed cost of the recipes building at one time (0: no cap).
+    constexpr RecipeFolder(const char* kind, const char* fallback, double costInFlight = 0)
+        : kind_(kind), fallback_(fallback), costInFlight_(costInFlight) {}
 
     /// Loads every *.json in `folder`; a file's name without ".json" is the asset's name.
     ///   parse(json, file) -> Recipe   throws DataError for bad data;
@@ -61,11 +67,15 @@ public:
         if (!listed)
             return 0;
 
+        std::vector<double> costs(jobs.size());
+        for (std::size_t i = 0; i < jobs.size(); ++i)
+            costs[i] = double(cost(jobs[i].recipe));
         std::vector<std::size_t> costliestFirst(jobs.size());
         std::iota(costliestFirst.begin(), costliestFirst.end(), 0);
-        std::sort(costliestFirst.begin(), costliestFirst.end(),
-                  [&](std::size_t a, std::size_t b) { return cost(jobs[a].recipe) > cost(jobs[b].recipe); });
-        parallelFor(costliestFirst, [&](std::size_t i) { jobs[i].product = build(jobs[i].recipe); });
+        std::stable_sort(costliestFirst.begin(), costliestFirst.end(),
+                         [&](std::size_t a, std::size_t b) { return costs[a] > costs[b]; });
+        parallelFor(costliestFirst, costs, costInFlight_,
+                    [&](std::size_t i) { jobs[i].product = build(jobs[i].recipe); });
 
         for (Job& job : jobs)
             store(job.name, job.recipe, std::move(job.product));
@@ -81,11 +91,15 @@ private:
     /// cannot be read.
     bool readEach(const std::string& folder, const std::function<void(const std::string& name, const std::string& file,
                                                                       const nlohmann::json* json)>& each) const;
-    /// Runs work(i) for every index in `order`, handing indices out in that order.
-    static void parallelFor(const std::vector<std::size_t>& order, const std::function<void(std::size_t)>& work);
+    /// Runs work(i) for every index in `order`, handing indices out in that order, except that under a cap
+    /// (`costInFlight` > 0) an index starts only when the costs under way leave room for costs[i] or none are
+    /// under way; a later, cheaper index that fits goes first meanwhile.
+    static void parallelFor(const std::vector<std::size_t>& order, const std::vector<double>& costs,
+                            double costInFlight, const std::function<void(std::size_t)>& work);
 
     const char* kind_;
     const char* fallback_;
+    double costInFlight_;
 };
 
 } // namespace tw

@@ -35,7 +35,10 @@ Texture RenderService::fontTexture(FontFace face) {
     const int i = face == FontFace::SansBold ? 1 : 0;
     if (!fontTextures_[i].valid()) {
         Font& f = fonts_.font(face);
-        fontTextures_[i] = textures_.add(i ? "font.sansBold" : "font.sans", f.atlas());
+        std::vector<uint8_t> coverage = f.takeCoverage();
+        const bool drawn = !coverage.empty(); // a font that did not load draws nothing
+        fontTextures_[i] = textures_.addCoverage(i ? "font.sansBold" : "font.sans", drawn ? Font::kAtlasWidth : 0,
+                                                 drawn ? Font::kAtlasHeight : 0, std::move(coverage));
     }
     return fontTextures_[i];
 }

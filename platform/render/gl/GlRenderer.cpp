@@ -185,8 +185,18 @@ GLuint GlRenderer::texture(RenderService& render, int id) {
     glBindTexture(GL_TEXTURE_2D, t.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // Rows go up as they are (top row first), so v = 0 samples the image's top.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, e->image.width, e->image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 e->image.pixels.data());
+    if (e->coverage) {
+        // One byte a pixel read back as white with that alpha: a quarter of the memory, sampled the same.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, e->image.width, e->image.height, 0, GL_RED, GL_UNSIGNED_BYTE,
+                     e->image.pixels.data());
+        const GLint whiteWithAlpha[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+        glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, whiteWithAlpha);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, e->image.width, e->image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     e->image.pixels.data());
+        const GLint asStored[] = {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA};
+        glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, asStored);
+    }
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, e->placeholder ? GL_NEAREST : GL_LINEAR);

@@ -22,7 +22,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr RecipeFolder kSpriteRecipes{"sprite", "uses the placeholder"};
+// Painting takes 20 bytes a pixel (the float canvas and the finished image), and the largest sprites are
+// a million pixels and more: eight of those at once would double the memory a first start needs. This many
+// pixels under way at a time keeps every thread busy on the small ones.
+constexpr double kPixelsPaintingAtOnce = 1.5e6;
+constexpr RecipeFolder kSpriteRecipes{"sprite", "uses the placeholder", kPixelsPaintingAtOnce};
 
 // Cache file: this header, then width * height * 4 bytes of pixels. The name carries the recipe's hash.
 constexpr char kCacheMagic[4] = {'T', 'W', 'S', 'P'};
@@ -68,8 +72,9 @@ bool cachedFits(const std::string& folder, const SpriteRecipe& recipe) {
     return !ec && bytes == sizeof header + std::size_t(recipe.width) * std::size_t(recipe.height) * 4;
 }
 
-/// Best effort: a cache that cannot be written only costs painting again next time.
-void writeCached(const std::string& folder, uint64_t hash, const Image& image) {
+/// Best effort: a cache that cannot be written only costs painting again next time. True when the file is in
+/// place.
+bool writeCached(const std::string& folder, uint64_t hash, const Image& image) {
     std::error_code ec;
     fs::create_directories(folder, ec);
     const std::string target = cacheFile(folder, hash);
@@ -86,14 +91,16 @@ void writeCached(const std::string& folder, uint64_t hash, const Image& image) {
         if (!out) {
             Log::debug("Cannot write the sprite cache file " + temporary);
             fs::remove(temporary, ec);
-            return;
+            return false;
         }
     }
     fs::rename(temporary, target, ec);
     if (ec) {
         Log::debug("Cannot write the sprite cache file " + target + ": " + ec.message());
         fs::remove(temporary, ec);
+        return false;
     }
+    return true;
 }
 
 } // namespace
@@ -119,8 +126,11 @@ int SpriteLibrary::loadFolder(const std::string& folder) {
             if (!cacheFolder_.empty() && cachedFits(cacheFolder_, recipe))
                 return Image{recipe.width, recipe.height, {}};
             Image image = paint(recipe);
-            if (!cacheFolder_.empty())
-                writeCached(cacheFolder_, recipe.hash, image);
+            // Once the cache holds it, a first run keeps no more in memory than a later one: the pixels are
+            // read back when the sprite is first asked for. Holding every painted sprite until then would
+            // put the whole set in memory at once.
+            if (!cacheFolder_.empty() && writeCached(cacheFolder_, recipe.hash, image))
+                return Image{recipe.width, recipe.height, {}};
             return image;
         },
         [&](const std::string& name, const SpriteRecipe& recipe, Image image) {
@@ -193,6 +203,13 @@ std::vector<std::string> SpriteLibrary::names() const {
     for (const auto& [name, sprite] : sprites_)
         out.push_back(name);
     return out;
+}
+
+std::size_t SpriteLibrary::pixelBytesHeld() const {
+    std::size_t bytes = 0;
+    for (const auto& [name, sprite] : sprites_)
+        bytes += sprite.image.pixels.size();
+    return bytes;
 }
 
 Image SpriteLibrary::placeholderImage() {

@@ -24,7 +24,8 @@ struct Sprite {
 /// Painted images are kept in a cache folder between runs, one file per recipe hash ("<hash>.rgba"), because
 /// an unoptimised build takes most of a second to paint them all; an optimised one takes about 60 ms. A
 /// missing, short or foreign cache file is simply painted again. A cached sprite's pixels are read when the
-/// sprite is first looked up, so a scene holds only the sprites it draws. Old entries are never read again
+/// sprite is first looked up, so a scene holds only the sprites it draws; a sprite painted at start-up lets
+/// go of its pixels once they are in the cache and is read back the same way. Old entries are never read again
 /// once their recipe changes; deleting the folder at any time is safe (a sprite whose file went away is
 /// painted when it is looked up).
 class SpriteLibrary {
@@ -56,6 +57,8 @@ public:
     Image takeImage(const std::string& name);
     std::vector<std::string> names() const;
     std::size_t size() const { return sprites_.size(); }
+    /// Bytes of sprite pixels in memory now; sprites not yet looked up (or handed over) add nothing.
+    std::size_t pixelBytesHeld() const;
 
     /// The stand-in image: 32 x 32 pixels of 8-pixel magenta and black squares.
     static Image placeholderImage();

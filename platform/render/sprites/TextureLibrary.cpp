@@ -39,6 +39,7 @@ Texture TextureLibrary::add(const std::string& name, Image image, SpriteMeta met
         Entry& e = entries_[size_t(it->second - 1)];
         e.image = std::move(image);
         e.meta = meta;
+        e.coverage = false;
         ++e.version;
         return {it->second, e.image.width, e.image.height};
     }
@@ -47,6 +48,12 @@ Texture TextureLibrary::add(const std::string& name, Image image, SpriteMeta met
     byName_[name] = id;
     const Entry& e = entries_.back();
     return {id, e.image.width, e.image.height};
+}
+
+Texture TextureLibrary::addCoverage(const std::string& name, int width, int height, std::vector<uint8_t> alpha) {
+    Texture t = add(name, Image{width, height, std::move(alpha)});
+    entries_[size_t(t.id - 1)].coverage = true;
+    return t;
 }
 
 void TextureLibrary::releasePixels(int id) {

@@ -21,6 +21,7 @@ public:
         unsigned version = 1;     // raised whenever the image is replaced
         bool placeholder = false; // the magenta checker stands in for a missing or bad image
         bool missing = false;     // no image of that name exists; the entry only remembers the miss
+        bool coverage = false;    // one byte a pixel, the alpha of a white image (font atlases)
     };
 
     TextureLibrary();
@@ -36,6 +37,9 @@ public:
     Texture get(const std::string& name);
     /// Adds or replaces a named image (fonts, generated art, tests).
     Texture add(const std::string& name, Image image, SpriteMeta meta = {});
+    /// Adds or replaces a named white image given as one byte of alpha a pixel (width * height bytes): drawn
+    /// as the same image in full colour would be, in a quarter of the memory.
+    Texture addCoverage(const std::string& name, int width, int height, std::vector<uint8_t> alpha);
     Texture white() const { return white_; }
     /// The entry behind an id, or null.
     const Entry* entry(int id) const;

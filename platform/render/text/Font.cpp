@@ -17,8 +17,8 @@
 namespace tw {
 namespace {
 
-constexpr int kAtlasWidth = 1024;
-constexpr int kAtlasHeight = 512;
+constexpr int kAtlasWidth = Font::kAtlasWidth;
+constexpr int kAtlasHeight = Font::kAtlasHeight;
 constexpr int kPadding = 2; // pixels around each glyph, so scaled-down text does not bleed into neighbours
 
 struct Range {
@@ -30,6 +30,7 @@ constexpr Range kRanges[] = {{32, 95}, {160, 96}};
 
 bool Font::load(FontFace face) {
     loaded_ = false;
+    coverage_.clear();
     const std::string path =
         std::string(fontFolder()) + "/" + (face == FontFace::SansBold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
     std::ifstream in(path, std::ios::binary);
@@ -64,12 +65,7 @@ bool Font::load(FontFace face) {
     if (!ok)
         Log::warning("Font atlas of " + path + " is full; some characters are missing");
 
-    atlas_ = Image::blank(kAtlasWidth, kAtlasHeight);
-    for (size_t i = 0; i < coverage.size(); ++i) {
-        uint8_t* p = &atlas_.pixels[i * 4];
-        p[0] = p[1] = p[2] = 255;
-        p[3] = coverage[i];
-    }
+    coverage_ = std::move(coverage);
     glyphs_.clear();
     for (int r = 0; r < 2; ++r)
         for (int i = 0; i < kRanges[r].count; ++i) {

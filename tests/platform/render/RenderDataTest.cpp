@@ -11,6 +11,7 @@
 #include "platform/render/gui/GuiSkin.h"
 #include "platform/render/mesh/MaterialLibrary.h"
 #include "platform/render/RenderEnvironment.h"
+#include "platform/render/text/Font.h"
 #include "platform/render/text/TextLayout.h"
 #include "platform/scene/SceneManager.h"
 
@@ -74,6 +75,23 @@ TEST(RenderDataTest, TextWrapsAtSpacesAndAligns) {
     EXPECT_NEAR(two.glyphs.back().penX + two.glyphs.back().advance, wrap.maxWidth, 0.5f);
     EXPECT_EQ(layoutText(fonts, "a\n\nb", style).lines, 3);
     EXPECT_TRUE(layoutText(fonts, "   ", style).glyphs.empty());
+}
+
+TEST(RenderDataTest, AFontHandsItsAtlasOverOnceAndKeepsItsGlyphs) {
+    Font font;
+    ASSERT_TRUE(font.load(FontFace::Sans));
+    const std::vector<uint8_t> coverage = font.takeCoverage();
+    ASSERT_EQ(coverage.size(), std::size_t(Font::kAtlasWidth) * Font::kAtlasHeight);
+    const GlyphInfo* a = font.glyph('A');
+    ASSERT_NE(a, nullptr);
+    // The glyph's box in the atlas is inked: the bytes are its coverage.
+    int inked = 0;
+    for (int y = int(a->v0 * Font::kAtlasHeight); y < int(a->v1 * Font::kAtlasHeight); ++y)
+        for (int x = int(a->u0 * Font::kAtlasWidth); x < int(a->u1 * Font::kAtlasWidth); ++x)
+            inked += coverage[std::size_t(y) * Font::kAtlasWidth + std::size_t(x)] > 128;
+    EXPECT_GT(inked, 50);
+    EXPECT_TRUE(font.takeCoverage().empty()) << "one copy, and the texture has it";
+    EXPECT_GT(a->advance, 0.0f);
 }
 
 class SceneContentTest : public RenderFixture {

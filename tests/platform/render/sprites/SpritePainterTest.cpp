@@ -400,5 +400,63 @@ TEST(SpritePainterTest, CacheServesUnchangedRecipesAndRepaintsTheRest) {
     fs::remove_all(dir);
 }
 
+TEST(SpritePainterTest, PaintedSpritesWaitInTheCacheUntilFirstUse) {
+    const fs::path dir = fs::temp_directory_path() / ("tidewatch-cold-" + std::to_string(std::random_device{}()));
+    const fs::path recipes = dir / "recipes", cache = dir / "cache";
+    fs::create_directories(recipes);
+    const json red = json::parse(R"({"size": [4, 2], "background": "#ff0000", "shapes": []})");
+    const json blue = json::parse(R"({"size": [3, 3], "background": "#0000ff", "shapes": []})");
+    std::ofstream(recipes / "a.json") << red.dump();
+    std::ofstream(recipes / "b.json") << blue.dump();
+    auto entryOf = [&](const json& recipe) {
+        char name[32];
+        std::snprintf(name, sizeof name, "%016llx.rgba",
+                      static_cast<unsigned long long>(parseSpriteRecipe(recipe, "x.json").hash));
+        return cache / name;
+    };
+    constexpr std::size_t kBytesA = 4 * 2 * 4, kBytesB = 3 * 3 * 4;
+
+    // A first run paints both and keeps neither in memory once the cache has them.
+    SpriteLibrary library;
+    library.setCacheFolder(cache.string());
+    ASSERT_EQ(library.loadFolder(recipes.string()), 2);
+    EXPECT_EQ(library.pixelBytesHeld(), 0u);
+    ASSERT_EQ(fs::file_size(entryOf(red)), 16u + kBytesA);
+
+    // The first lookup reads the cache: a change made to the file since shows.
+    {
+        std::fstream f(entryOf(red), std::ios::binary | std::ios::in | std::ios::out);
+        f.seekp(16 + 4 * 4 + 4); // pixel (1, 1)
+        const char green[4] = {0, char(255), 0, char(255)};
+        f.write(green, 4);
+    }
+    const Image& a = library.get("a").image;
+    EXPECT_EQ(a.width, 4);
+    EXPECT_EQ(pixel(a, 1, 1).g, 255);
+    EXPECT_EQ(pixel(a, 0, 0).r, 255);
+    EXPECT_EQ(library.pixelBytesHeld(), kBytesA);
+
+    // A damaged entry is painted again on first use and written back whole.
+    fs::resize_file(entryOf(blue), 20);
+    const Image& b = library.get("b").image;
+    EXPECT_EQ(b.width, 3);
+    EXPECT_EQ(pixel(b, 2, 2).b, 255);
+    EXPECT_EQ(pixel(b, 2, 2).a, 255);
+    EXPECT_EQ(fs::file_size(entryOf(blue)), 16u + kBytesB);
+    EXPECT_EQ(library.pixelBytesHeld(), kBytesA + kBytesB);
+
+    // With no cache, or one that cannot be written, the painted pixels are the only copy and stay.
+    std::ofstream(dir / "file") << "in the way";
+    for (const fs::path& folder : {fs::path(), dir / "file" / "cache"}) {
+        SCOPED_TRACE(folder.string());
+        SpriteLibrary uncached;
+        uncached.setCacheFolder(folder.string());
+        ASSERT_EQ(uncached.loadFolder(recipes.string()), 2);
+        EXPECT_EQ(uncached.pixelBytesHeld(), kBytesA + kBytesB);
+        EXPECT_EQ(pixel(uncached.get("a").image, 1, 1).r, 255);
+    }
+    fs::remove_all(dir);
+}
+
 } // namespace
 } // namespace tw

@@ -35,5 +35,17 @@ TEST(TextureLibraryTest, ReleasedPixelsLeaveTheSizeAndComeBackWithANewImage) {
     EXPECT_GT(lib.entry(t.id)->version, version);
 }
 
+TEST(TextureLibraryTest, CoverageImagesKeepOneByteAPixelUntilReplacedInFullColour) {
+    TextureLibrary lib;
+    Texture t = lib.addCoverage("glyphs", 4, 2, std::vector<uint8_t>(8, 200));
+    EXPECT_EQ(t.width, 4);
+    EXPECT_TRUE(lib.entry(t.id)->coverage);
+    EXPECT_EQ(lib.entry(t.id)->image.pixels.size(), 8u);
+    // The same name in full colour is an ordinary image again.
+    EXPECT_EQ(lib.add("glyphs", Image::blank(4, 2)), t);
+    EXPECT_FALSE(lib.entry(t.id)->coverage);
+    EXPECT_EQ(lib.entry(t.id)->image.pixels.size(), 32u);
+}
+
 } // namespace
 } // namespace tw::test
