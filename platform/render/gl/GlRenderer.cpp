@@ -183,7 +183,17 @@ GLuint GlRenderer::texture(RenderService& render, int id) {
     // Rows go up as they are (top row first), so v = 0 samples the image's top.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, e->image.width, e->image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  e->image.pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    // The smaller levels are made here, not by glGenerateMipmap: a software rasteriser makes them by drawing
+    // into the texture, keeps taking it for a render target afterwards, and then waits for every queued
+    // draw to finish each time a later frame samples it.
+    const Image* source = &e->image;
+    Image level;
+    for (int l = 1; source->width > 1 || source->height > 1; ++l) {
+        level = halfSize(*source);
+        glTexImage2D(GL_TEXTURE_2D, l, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.pixels.data());
+        source = &level;
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, e->placeholder ? GL_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

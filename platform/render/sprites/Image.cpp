@@ -1,5 +1,8 @@
 #include "platform/render/sprites/Image.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/core/Log.h"
 
 // The one place stb_image_write's code is compiled; static, so no other copy of it can clash at link time.
@@ -8,6 +11,48 @@
 #include <stb/stb_image_write.h>
 
 namespace tw {
+
+namespace {
+
+// Where a pixel of the smaller image samples the larger one along one axis: the two neighbours and the
+// weight of the second, in 1/256ths.
+struct Tap {
+    int first, second, weight;
+};
+
+std::vector<Tap> taps(int from, int to) {
+    std::vector<Tap> t(static_cast<std::size_t>(to));
+    for (int i = 0; i < to; ++i) {
+        const float at = std::max((float(i) + 0.5f) * float(from) / float(to) - 0.5f, 0.0f);
+        const int first = std::min(int(at), from - 1);
+        t[std::size_t(i)] = {first, std::min(first + 1, from - 1), int((at - float(first)) * 256.0f + 0.5f)};
+    }
+    return t;
+}
+
+} // namespace
+
+Image halfSize(const Image& image) {
+    if (image.empty())
+        return Image{};
+    Image half = Image::blank(std::max(1, image.width / 2), std::max(1, image.height / 2));
+    const std::vector<Tap> columns = taps(image.width, half.width), rows = taps(image.height, half.height);
+    for (int y = 0; y < half.height; ++y) {
+        const Tap& r = rows[std::size_t(y)];
+        for (int x = 0; x < half.width; ++x) {
+            const Tap& c = columns[std::size_t(x)];
+            const uint8_t *a = image.at(c.first, r.first), *b = image.at(c.second, r.first);
+            const uint8_t *d = image.at(c.first, r.second), *e = image.at(c.second, r.second);
+            uint8_t* out = half.at(x, y);
+            for (int k = 0; k < 4; ++k) {
+                const int top = a[k] * (256 - c.weight) + b[k] * c.weight;
+                const int bottom = d[k] * (256 - c.weight) + e[k] * c.weight;
+                out[k] = uint8_t((top * (256 - r.weight) + bottom * r.weight + 32768) >> 16);
+            }
+        }
+    }
+    return half;
+}
 
 bool savePng(const Image& image, const std::string& path) {
     if (image.empty() || image.pixels.size() != std::size_t(image.width) * std::size_t(image.height) * 4) {

@@ -27,6 +27,11 @@ struct Image {
     }
 };
 
+/// The next level of a mipmap chain: half the width and height, rounded down and at least one pixel. Each
+/// pixel is the bilinear sample of the larger image at its own centre, which on even sides is the mean of
+/// the 2 x 2 pixels it covers and on odd ones still spans the whole image.
+Image halfSize(const Image& image);
+
 /// Writes the image as a PNG file. False, with a log line, when the image is empty or the file cannot be
 /// written.
 bool savePng(const Image& image, const std::string& path);
