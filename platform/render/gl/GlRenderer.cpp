@@ -314,7 +314,6 @@ void GlRenderer::drawSky(const CameraView& v, const SceneLighting& l) {
     const RenderEnvironment& env = l.environment;
     skyProgram_.use();
     skyProgram_.set("uInvViewProj", glm::inverse(v.viewProjection));
-    skyProgram_.set("uEye", v.eye);
     skyProgram_.set("uTop", rgb(env.skyTop));
     skyProgram_.set("uHorizon", rgb(env.skyHorizon));
     skyProgram_.set("uBottom", rgb(env.skyBottom));
@@ -452,6 +451,10 @@ void GlRenderer::drawView(RenderService& render, const CameraView& v, const Scen
         return;
     straightAlphaBlending();
     glDepthMask(GL_FALSE);
+    // Over a depth buffer just cleared, with nothing solid drawn into it, every test passes: skipping the
+    // test spares reading the depth of each pixel (a HUD drawn over the whole screen).
+    if (v.opaque.empty() && v.clear != CameraClear::Nothing)
+        glDisable(GL_DEPTH_TEST);
     if (!v.quads.empty()) {
         ensureQuadIndices(v.quads.size() / 4);
         glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);
