@@ -414,10 +414,10 @@ void GlRenderer::drawInstances(const Mesh& mesh, const Material& m, bool mirrore
 }
 
 void GlRenderer::drawView(RenderService& render, const CameraView& v, const SceneLighting& l, float time) {
-    if (v.viewport.z <= 0 || v.viewport.w <= 0)
+    if (v.viewport.z <= 0 || v.viewport.w <= 0 || v.scissor.z <= 0 || v.scissor.w <= 0)
         return;
     glViewport(v.viewport.x, v.viewport.y, v.viewport.z, v.viewport.w);
-    glScissor(v.viewport.x, v.viewport.y, v.viewport.z, v.viewport.w);
+    glScissor(v.scissor.x, v.scissor.y, v.scissor.z, v.scissor.w);
     glEnable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     switch (v.clear) {

@@ -54,6 +54,21 @@ Image halfSize(const Image& image) {
     return half;
 }
 
+PixelBox seeThroughBox(const Image& image) {
+    if (image.pixels.size() != std::size_t(image.width) * std::size_t(image.height) * 4)
+        return PixelBox{0, 0, std::max(image.width, 1), std::max(image.height, 1)}; // unknown: all of it
+    PixelBox box{image.width, image.height, 0, 0};
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            if (image.at(x, y)[3] < 255) {
+                box.x0 = std::min(box.x0, x);
+                box.x1 = std::max(box.x1, x + 1);
+                box.y0 = std::min(box.y0, y);
+                box.y1 = std::max(box.y1, y + 1);
+            }
+    return box.empty() ? PixelBox{} : box;
+}
+
 bool savePng(const Image& image, const std::string& path) {
     if (image.empty() || image.pixels.size() != std::size_t(image.width) * std::size_t(image.height) * 4) {
         Log::error("Cannot save an empty or malformed image to " + path);

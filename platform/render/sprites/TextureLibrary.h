@@ -21,6 +21,7 @@ public:
         unsigned version = 1;     // raised whenever the image is replaced
         bool placeholder = false; // the magenta checker stands in for a missing or bad image
         bool missing = false;     // no image of that name exists; the entry only remembers the miss
+        PixelBox seeThrough{};    // where the image is not fully opaque (kept when the pixels are released)
     };
 
     TextureLibrary();
