@@ -160,14 +160,16 @@ bool seeThroughOnScreen(RenderService& render, const CameraView& hud, const Tran
     }
     // Filtering reaches a texel or two past the box, more where the image is drawn smaller than it is.
     const float w = float(e->image.width), h = float(e->image.height);
-    const float texelsPerPixelX = std::abs(du) * w / (right - left), texelsPerPixelY = std::abs(dv) * h / (top - bottom);
-    const float marginX = 2.0f * std::max(1.0f, texelsPerPixelX), marginY = 2.0f * std::max(1.0f, texelsPerPixelY);
+    const float marginX = 2.0f * std::max(1.0f, std::abs(du) * w / (right - left));
+    const float marginY = 2.0f * std::max(1.0f, std::abs(dv) * h / (top - bottom));
     auto x = [&](float texel) { return p[0].x + (texel / w - q[0].uv.x) / du * (p[1].x - p[0].x); };
     auto y = [&](float texel) { return p[0].y + (texel / h - q[0].uv.y) / dv * (p[3].y - p[0].y); };
     const float xa = x(float(s.x0) - marginX), xb = x(float(s.x1) + marginX);
     const float ya = y(float(s.y0) - marginY), yb = y(float(s.y1) + marginY);
-    const int x0 = std::max(0, int(std::floor(std::min(xa, xb))) - 1), x1 = std::min(screen.x, int(std::ceil(std::max(xa, xb))) + 1);
-    const int y0 = std::max(0, int(std::floor(std::min(ya, yb))) - 1), y1 = std::min(screen.y, int(std::ceil(std::max(ya, yb))) + 1);
+    const int x0 = std::max(0, int(std::floor(std::min(xa, xb))) - 1);
+    const int x1 = std::min(screen.x, int(std::ceil(std::max(xa, xb))) + 1);
+    const int y0 = std::max(0, int(std::floor(std::min(ya, yb))) - 1);
+    const int y1 = std::min(screen.y, int(std::ceil(std::max(ya, yb))) + 1);
     box = glm::ivec4(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
     return true;
 }
@@ -193,7 +195,9 @@ void clipUnderHud(RenderService& render, const CameraView& hud, CameraView* befo
             glm::ivec4 b = box;
             if (v.scaled) { // the same box in the smaller target's pixels, rounded outwards
                 const int x0 = int(std::floor(float(box.x) * scale)), y0 = int(std::floor(float(box.y) * scale));
-                b = {x0, y0, int(std::ceil(float(box.x + box.z) * scale)) - x0, int(std::ceil(float(box.y + box.w) * scale)) - y0};
+                const int x1 = int(std::ceil(float(box.x + box.z) * scale));
+                const int y1 = int(std::ceil(float(box.y + box.w) * scale));
+                b = {x0, y0, x1 - x0, y1 - y0};
             }
             v.scissor = intersect(v.scissor, b);
         }
