@@ -1,6 +1,7 @@
 #include "platform/render/RenderQueue.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
 
@@ -116,6 +117,93 @@ void addParticles(CameraView& v, RenderService& render, const ParticleSystem& ps
     v.transparent.push_back(d);
 }
 
+
+// Screen pixels (x from the left, y from the bottom) of a point the view sees.
+glm::vec3 toPixels(const CameraView& v, const glm::vec3& p) {
+    const glm::vec4 c = v.viewProjection * glm::vec4(p, 1.0f);
+    const glm::vec3 ndc = glm::vec3(c) / c.w;
+    return {float(v.viewport.x) + (ndc.x * 0.5f + 0.5f) * float(v.viewport.z),
+            float(v.viewport.y) + (ndc.y * 0.5f + 0.5f) * float(v.viewport.w), ndc.z};
+}
+
+// The screen box through which an opaque HUD image covering the whole screen lets anything show: its
+// see-through pixels with a margin for filtering. False unless the draw is such an image.
+bool seeThroughOnScreen(RenderService& render, const CameraView& hud, const TransparentDraw& d, glm::ivec2 screen,
+                        glm::ivec4& box) {
+    if (d.mesh || d.additive || d.quadCount != 1)
+        return false;
+    const TextureLibrary::Entry* e = render.textures().entry(d.texture);
+    if (!e || e->image.empty() || e->placeholder)
+        return false;
+    const QuadVertex* q = &hud.quads[size_t(d.firstQuad) * 4];
+    glm::vec3 p[4];
+    for (int i = 0; i < 4; ++i) {
+        if (q[i].color.a < 1.0f)
+            return false;
+        p[i] = toPixels(hud, q[i].position);
+        if (p[i].z < -1.0f || p[i].z > 1.0f)
+            return false; // clipped by the HUD camera's near or far plane
+    }
+    // Corners run bottom-left, bottom-right, top-right, top-left; only an upright, unrotated image.
+    constexpr float kSlack = 0.5f;
+    if (std::abs(p[0].x - p[3].x) > kSlack || std::abs(p[1].x - p[2].x) > kSlack ||
+        std::abs(p[0].y - p[1].y) > kSlack || std::abs(p[2].y - p[3].y) > kSlack)
+        return false;
+    const float left = std::min(p[0].x, p[1].x), right = std::max(p[0].x, p[1].x);
+    const float bottom = std::min(p[0].y, p[3].y), top = std::max(p[0].y, p[3].y);
+    const float du = q[1].uv.x - q[0].uv.x, dv = q[3].uv.y - q[0].uv.y;
+    if (left > 0.0f || bottom > 0.0f || right < float(screen.x) || top < float(screen.y) || du == 0.0f || dv == 0.0f)
+        return false;
+    const PixelBox& s = e->seeThrough;
+    if (s.empty()) {
+        box = glm::ivec4(0); // opaque throughout: nothing shows
+        return true;
+    }
+    // Filtering reaches a texel or two past the box, more where the image is drawn smaller than it is.
+    const float w = float(e->image.width), h = float(e->image.height);
+    const float marginX = 2.0f * std::max(1.0f, std::abs(du) * w / (right - left));
+    const float marginY = 2.0f * std::max(1.0f, std::abs(dv) * h / (top - bottom));
+    auto x = [&](float texel) { return p[0].x + (texel / w - q[0].uv.x) / du * (p[1].x - p[0].x); };
+    auto y = [&](float texel) { return p[0].y + (texel / h - q[0].uv.y) / dv * (p[3].y - p[0].y); };
+    const float xa = x(float(s.x0) - marginX), xb = x(float(s.x1) + marginX);
+    const float ya = y(float(s.y0) - marginY), yb = y(float(s.y1) + marginY);
+    const int x0 = std::max(0, int(std::floor(std::min(xa, xb))) - 1);
+    const int x1 = std::min(screen.x, int(std::ceil(std::max(xa, xb))) + 1);
+    const int y0 = std::max(0, int(std::floor(std::min(ya, yb))) - 1);
+    const int y1 = std::min(screen.y, int(std::ceil(std::max(ya, yb))) + 1);
+    box = glm::ivec4(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+    return true;
+}
+
+glm::ivec4 intersect(glm::ivec4 a, glm::ivec4 b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.z, b.x + b.z), y1 = std::min(a.y + a.w, b.y + b.w);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// The 3D views drawn before a HUD that covers the screen with an opaque image (a scope's mask) only draw
+// what shows through it.
+void clipUnderHud(RenderService& render, const CameraView& hud, CameraView* before, size_t count, float scale) {
+    const glm::ivec2 screen{render.engine().screen().width, render.engine().screen().height};
+    for (const TransparentDraw& d : hud.transparent) {
+        glm::ivec4 box;
+        if (!seeThroughOnScreen(render, hud, d, screen, box))
+            continue;
+        for (size_t i = 0; i < count; ++i) {
+            CameraView& v = before[i];
+            if (v.orthographic)
+                continue;
+            glm::ivec4 b = box;
+            if (v.scaled) { // the same box in the smaller target's pixels, rounded outwards
+                const int x0 = int(std::floor(float(box.x) * scale)), y0 = int(std::floor(float(box.y) * scale));
+                const int x1 = int(std::ceil(float(box.x + box.z) * scale));
+                const int y1 = int(std::ceil(float(box.y + box.w) * scale));
+                b = {x0, y0, x1 - x0, y1 - y0};
+            }
+            v.scissor = intersect(v.scissor, b);
+        }
+    }
+}
 } // namespace
 
 SceneLighting RenderQueue::lighting(RenderService& render) {
@@ -167,6 +255,7 @@ void RenderQueue::build(const Camera& camera, RenderService& render, const Scene
     v.camera = &camera;
     glm::vec4 r = camera.pixelRect();
     v.viewport = glm::ivec4(int(r.x + 0.5f), int(r.y + 0.5f), int(r.z + 0.5f), int(r.w + 0.5f));
+    v.scissor = v.viewport;
     v.scaled = false;
     v.clear = camera.clearFlags;
     v.background = camera.backgroundColor;
@@ -375,8 +464,12 @@ size_t RenderQueue::buildAll(RenderService& render, const SceneLighting& lightin
             v.scaled = true;
             const glm::vec4 r = c->pixelRect() * scale;
             v.viewport = glm::ivec4(int(r.x + 0.5f), int(r.y + 0.5f), int(r.z + 0.5f), int(r.w + 0.5f));
+            v.scissor = v.viewport;
         }
     }
+    for (size_t h = 0; h < n; ++h)
+        if (views[h].orthographic)
+            clipUnderHud(render, views[h], views.data(), h, scale);
     return n;
 }
 

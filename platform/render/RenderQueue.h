@@ -95,6 +95,9 @@ struct CameraView {
     const Camera* camera = nullptr;
     /// Pixels: x, y (from the bottom), width, height; in the 3D target's pixels when `scaled`.
     glm::ivec4 viewport{0};
+    /// The part of the viewport drawn, in the same pixels: all of it, unless a HUD image drawn later covers
+    /// the rest with opaque pixels.
+    glm::ivec4 scissor{0};
     /// Drawn into the smaller 3D target at the render scale and stretched over the window afterwards.
     bool scaled = false;
     CameraClear clear = CameraClear::Skybox;

@@ -185,19 +185,33 @@ GLuint GlRenderer::texture(RenderService& render, int id) {
     glBindTexture(GL_TEXTURE_2D, t.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // Rows go up as they are (top row first), so v = 0 samples the image's top.
-    if (e->coverage) {
-        // One byte a pixel read back as white with that alpha: a quarter of the memory, sampled the same.
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, e->image.width, e->image.height, 0, GL_RED, GL_UNSIGNED_BYTE,
-                     e->image.pixels.data());
-        const GLint whiteWithAlpha[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
-        glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, whiteWithAlpha);
-    } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, e->image.width, e->image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     e->image.pixels.data());
-        const GLint asStored[] = {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA};
-        glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, asStored);
+    // A coverage image is one byte a pixel read back as white with that alpha: a quarter of the memory,
+    // sampled the same.
+    const bool coverage = e->coverage;
+    const GLint inner = coverage ? GL_R8 : GL_RGBA8;
+    const GLenum format = coverage ? GL_RED : GL_RGBA;
+    const int channels = coverage ? 1 : 4;
+    glTexImage2D(GL_TEXTURE_2D, 0, inner, e->image.width, e->image.height, 0, format, GL_UNSIGNED_BYTE,
+                 e->image.pixels.data());
+    const GLint whiteWithAlpha[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+    const GLint asStored[] = {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA};
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, coverage ? whiteWithAlpha : asStored);
+    // The smaller levels are made here, not by glGenerateMipmap: a software rasteriser makes them by drawing
+    // into the texture, keeps taking it for a render target afterwards, and then waits for every queued
+    // draw to finish each time a later frame samples it.
+    const Image* source = &e->image;
+    Image level;
+    int top = 0;
+    while (source->width > 1 || source->height > 1) {
+        level = halfSize(*source, channels);
+        if (level.empty())
+            break;
+        glTexImage2D(GL_TEXTURE_2D, ++top, inner, level.width, level.height, 0, format, GL_UNSIGNED_BYTE,
+                     level.pixels.data());
+        source = &level;
     }
-    glGenerateMipmap(GL_TEXTURE_2D);
+    // A chain cut short (a malformed image) still samples: the levels that exist are all there is.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, top);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, e->placeholder ? GL_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -318,7 +332,6 @@ void GlRenderer::drawSky(const CameraView& v, const SceneLighting& l) {
     const RenderEnvironment& env = l.environment;
     skyProgram_.use();
     skyProgram_.set("uInvViewProj", glm::inverse(v.viewProjection));
-    skyProgram_.set("uEye", v.eye);
     skyProgram_.set("uTop", rgb(env.skyTop));
     skyProgram_.set("uHorizon", rgb(env.skyHorizon));
     skyProgram_.set("uBottom", rgb(env.skyBottom));
@@ -438,10 +451,10 @@ void GlRenderer::drawInstances(const Mesh& mesh, const Material& m, bool mirrore
 }
 
 void GlRenderer::drawView(RenderService& render, const CameraView& v, const SceneLighting& l, float time) {
-    if (v.viewport.z <= 0 || v.viewport.w <= 0)
+    if (v.viewport.z <= 0 || v.viewport.w <= 0 || v.scissor.z <= 0 || v.scissor.w <= 0)
         return;
     glViewport(v.viewport.x, v.viewport.y, v.viewport.z, v.viewport.w);
-    glScissor(v.viewport.x, v.viewport.y, v.viewport.z, v.viewport.w);
+    glScissor(v.scissor.x, v.scissor.y, v.scissor.z, v.scissor.w);
     glEnable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     switch (v.clear) {
@@ -475,6 +488,10 @@ void GlRenderer::drawView(RenderService& render, const CameraView& v, const Scen
         return;
     straightAlphaBlending();
     glDepthMask(GL_FALSE);
+    // Over a depth buffer just cleared, with nothing solid drawn into it, every test passes: skipping the
+    // test spares reading the depth of each pixel (a HUD drawn over the whole screen).
+    if (v.opaque.empty() && v.clear != CameraClear::Nothing)
+        glDisable(GL_DEPTH_TEST);
     if (!v.quads.empty()) {
         ensureQuadIndices(v.quads.size() / 4);
         glBindBuffer(GL_ARRAY_BUFFER, quadVbo_);

@@ -210,20 +210,23 @@ void main() {
 )";
 
 const char* const kSkyVertex = R"(#version 330 core
-out vec2 vNdc;
+uniform mat4 uInvViewProj;
+out vec3 vRay;
 void main() {
     // One triangle over the whole viewport.
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    vNdc = p;
+    // The view ray from the near to the far plane. Both planes map to the screen affinely, so the ray is
+    // worked out at the corners and interpolated instead of unprojected at every pixel.
+    vec4 far = uInvViewProj * vec4(p, 1.0, 1.0);
+    vec4 near = uInvViewProj * vec4(p, -1.0, 1.0);
+    vRay = far.xyz / far.w - near.xyz / near.w;
     // On the far plane: drawn after the solid meshes, it only fills what they left uncovered.
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = R"(#version 330 core
-in vec2 vNdc;
-uniform mat4 uInvViewProj;
-uniform vec3 uEye;
+in vec3 vRay;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uBottom;
@@ -232,22 +235,34 @@ uniform vec3 uSunColor;
 uniform float uSunDisc;
 out vec4 fragColor;
 void main() {
-    vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-    vec4 near = uInvViewProj * vec4(vNdc, -1.0, 1.0);
-    vec3 dir = normalize(far.xyz / far.w - near.xyz / near.w);
+    vec3 dir = normalize(vRay);
     float y = dir.y;
-    vec3 c = y > 0.0 ? mix(uHorizon, uTop, pow(clamp(y, 0.0, 1.0), 0.55)) : mix(uHorizon, uBottom, pow(clamp(-y, 0.0, 1.0), 0.4));
+    // Above the horizon towards the top colour, below it towards the bottom one, each with its own curve:
+    // one pow for the pixel, whichever side it is on.
+    bool up = y > 0.0;
+    vec3 c = mix(uHorizon, up ? uTop : uBottom, pow(min(abs(y), 1.0), up ? 0.55 : 0.4));
     float s = dot(dir, -uSunDir);
     if (uSunDisc > 0.0) {
         float size = 0.0012 * uSunDisc;
         c += uSunColor * smoothstep(1.0 - size * 1.6, 1.0 - size, s);
-        c += uSunColor * 0.25 * pow(max(s, 0.0), 64.0);
+        // The glow: s to the 64th by squaring.
+        float g = max(s, 0.0);
+        g *= g;
+        g *= g;
+        g *= g;
+        g *= g;
+        g *= g;
+        g *= g;
+        c += uSunColor * 0.25 * g;
     }
     fragColor = vec4(c, 1.0);
 }
 )";
 
-const char* const kQuadVertex = R"(#version 330 core
+// Sprites, text and particles in the world and on the HUD. Fog is worked out per corner: the quads are
+// small against the fog's distances, and their pixels then only tint and blend. Clear pixels are blended
+// like any other (they leave what is behind unchanged); nothing here writes depth, so none need discarding.
+const char* const kQuadVertex = "#version 330 core\n" TW_FOG_GLSL R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -255,26 +270,25 @@ uniform mat4 uViewProj;
 uniform vec3 uEye;
 out vec2 vUv;
 out vec4 vColor;
-out float vDist;
+out float vFog;
 void main() {
     vUv = aUv;
     vColor = aColor;
-    vDist = length(aPosition - uEye);
+    vFog = fogFactor(length(aPosition - uEye));
     gl_Position = uViewProj * vec4(aPosition, 1.0);
 }
 )";
 
-const char* const kQuadFragment = "#version 330 core\n" TW_FOG_GLSL R"(
+const char* const kQuadFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
-in float vDist;
+in float vFog;
 uniform sampler2D uTexture;
+uniform vec3 uFogColor;
 out vec4 fragColor;
 void main() {
     vec4 c = texture(uTexture, vUv) * vColor;
-    if (c.a < 0.004)
-        discard;
-    fragColor = vec4(applyFog(c.rgb, vDist), c.a);
+    fragColor = vec4(mix(c.rgb, uFogColor, vFog), c.a);
 }
 )";
 

@@ -40,10 +40,12 @@ Texture TextureLibrary::add(const std::string& name, Image image, SpriteMeta met
         e.image = std::move(image);
         e.meta = meta;
         e.coverage = false;
+        e.seeThrough = seeThroughBox(e.image);
         ++e.version;
         return {it->second, e.image.width, e.image.height};
     }
     entries_.push_back(Entry{name, std::move(image), meta});
+    entries_.back().seeThrough = seeThroughBox(entries_.back().image);
     const int id = int(entries_.size());
     byName_[name] = id;
     const Entry& e = entries_.back();

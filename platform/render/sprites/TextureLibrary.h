@@ -22,6 +22,7 @@ public:
         bool placeholder = false; // the magenta checker stands in for a missing or bad image
         bool missing = false;     // no image of that name exists; the entry only remembers the miss
         bool coverage = false;    // one byte a pixel, the alpha of a white image (font atlases)
+        PixelBox seeThrough{};    // where the image is not fully opaque (kept when the pixels are released)
     };
 
     TextureLibrary();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "RenderTestSupport.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
@@ -178,6 +181,74 @@ TEST_F(RenderQueueTest, RenderScaleShrinksThe3DViewsAndKeepsHudHitTestingExact) 
             ASSERT_TRUE(hit.has_value()) << stored << " at " << screen.x << ", " << screen.y;
             EXPECT_NEAR(hit->point.x, at.x, 0.31f);
             EXPECT_NEAR(hit->point.y, at.y, 0.31f);
+        }
+    }
+}
+
+// A HUD image over the whole screen, opaque but for a window (a scope's mask), leaves the 3D view below it
+// only the window (and a filtering margin) to draw; anything less than that leaves the view whole.
+TEST_F(RenderQueueTest, AnOpaqueHudMaskOverTheScreenLimitsThe3DViewToItsWindow) {
+    GameObject* hudObject = scene().createObject("HUDCamera");
+    hudObject->transform().setPosition({0, 1000, 0});
+    auto* hud = hudObject->addComponent<Camera>();
+    hud->orthographic = true;
+    hud->orthographicSize = 5;
+    hud->depth = 1;
+    hud->clearFlags = CameraClear::Depth;
+    hud->cullingMask = 1 << 8;
+    camera->cullingMask = ~(1 << 8);
+    // 80 x 40 texels, opaque black but for columns 30-49 and rows 10-29.
+    Image mask = Image::blank(80, 40);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 80; ++x)
+            mask.at(x, y)[3] = (x >= 30 && x < 50 && y >= 10 && y < 30) ? 0 : 255;
+    render().textures().add("mask", mask);
+    render().textures().add("solid", Image{2, 2, std::vector<uint8_t>(16, 255)});
+    GameObject* maskObject = scene().createObject("Mask");
+    maskObject->setLayer(8);
+    maskObject->transform().setPosition({0, 1000, 5});
+    auto* sprite = maskObject->addComponent<SpriteRenderer>();
+
+    struct Case {
+        const char* what;
+        const char* image;
+        float pixelsPerUnit; // 3.9: a little larger than the screen
+        float alpha;
+        float scale;
+        bool clipped;
+    };
+    const Case cases[] = {
+        {"covering mask", "mask", 3.9f, 1.0f, 1.0f, true},
+        {"the same at half scale", "mask", 3.9f, 1.0f, 0.5f, true},
+        {"translucent tint", "mask", 3.9f, 0.9f, 1.0f, false},
+        {"short of the screen's edges", "mask", 8.0f, 1.0f, 1.0f, false},
+        {"opaque throughout", "solid", 0.1f, 1.0f, 1.0f, true},
+    };
+    for (const Case& c : cases) {
+        sprite->sprite.name = c.image;
+        sprite->pixelsPerUnit = c.pixelsPerUnit;
+        sprite->color = Color{0, 0, 0, c.alpha};
+        engine().prefs().setFloat(RenderService::kRenderScaleKey, c.scale);
+        render().sceneLoaded();
+        std::vector<CameraView> views = RenderQueue::buildAll(render());
+        ASSERT_EQ(views.size(), 2u) << c.what;
+        EXPECT_EQ(views[1].scissor, views[1].viewport) << c.what << ": the HUD itself draws everywhere";
+        const glm::ivec4 s = views[0].scissor;
+        if (!c.clipped) {
+            EXPECT_EQ(s, views[0].viewport) << c.what;
+        } else if (std::string(c.image) == "solid") {
+            EXPECT_TRUE(s.z == 0 || s.w == 0) << c.what << ": nothing shows, nothing is drawn";
+        } else {
+            // The window spans x 246-554 and y 146-454 on the 800 x 600 screen (y from the bottom).
+            const float k = c.scale;
+            EXPECT_LE(s.x, int(246 * k)) << c.what;
+            EXPECT_GE(s.x, int(200 * k)) << c.what;
+            EXPECT_GE(s.x + s.z, int(554 * k)) << c.what;
+            EXPECT_LE(s.x + s.z, int(600 * k) + 1) << c.what;
+            EXPECT_LE(s.y, int(146 * k)) << c.what;
+            EXPECT_GE(s.y, int(100 * k)) << c.what;
+            EXPECT_GE(s.y + s.w, int(454 * k)) << c.what;
+            EXPECT_LE(s.y + s.w, int(500 * k) + 1) << c.what;
         }
     }
 }

@@ -28,6 +28,8 @@ TEST(TextureLibraryTest, ReleasedPixelsLeaveTheSizeAndComeBackWithANewImage) {
     EXPECT_TRUE(e->image.pixels.empty());
     EXPECT_FALSE(e->image.empty()) << "still 4x2 for layout and 9-slicing";
     EXPECT_EQ(e->version, version) << "the uploaded copy stays current";
+    EXPECT_EQ(e->seeThrough.x1, 4) << "where it shows what lies behind is still known";
+    EXPECT_EQ(e->seeThrough.y1, 2);
     EXPECT_EQ(lib.get("art"), t);
 
     lib.add("art", Image::blank(4, 2));
