@@ -37,6 +37,19 @@ protected:
         return r;
     }
     CameraView view() { return RenderQueue::build(*camera, render(), RenderQueue::lighting(render())); }
+    /// An orthographic HUD camera over the 3D one, drawing layer 8 only (which the 3D camera leaves out).
+    Camera* hudCamera() {
+        GameObject* hudObject = scene().createObject("HUDCamera");
+        hudObject->transform().setPosition({0, 1000, 0});
+        auto* hud = hudObject->addComponent<Camera>();
+        hud->orthographic = true;
+        hud->orthographicSize = 5;
+        hud->depth = 1;
+        hud->clearFlags = CameraClear::Depth;
+        hud->cullingMask = 1 << 8;
+        camera->cullingMask = ~(1 << 8);
+        return hud;
+    }
     Camera* camera = nullptr;
 };
 
@@ -145,15 +158,7 @@ TEST_F(RenderQueueTest, SolidBatchesGoFrontToBackWithTheSeaLast) {
 // so a tap at a HUD control's screen point still finds that control's collider.
 TEST_F(RenderQueueTest, RenderScaleShrinksThe3DViewsAndKeepsHudHitTestingExact) {
     installPhysics(engine());
-    GameObject* hudObject = scene().createObject("HUDCamera");
-    hudObject->transform().setPosition({0, 1000, 0});
-    auto* hud = hudObject->addComponent<Camera>();
-    hud->orthographic = true;
-    hud->orthographicSize = 5;
-    hud->depth = 1;
-    hud->clearFlags = CameraClear::Depth;
-    hud->cullingMask = 1 << 8;
-    camera->cullingMask = ~(1 << 8);
+    Camera* hud = hudCamera();
     GameObject* overHud = scene().createObject("LateCamera"); // a 3D camera drawn over the HUD stays full size
     overHud->addComponent<Camera>()->depth = 2;
     const glm::vec3 buttons[] = {{-6.5f, 1003.5f, 5}, {6.0f, 996.0f, 5}, {0.3f, 1000.2f, 5}};
@@ -188,15 +193,7 @@ TEST_F(RenderQueueTest, RenderScaleShrinksThe3DViewsAndKeepsHudHitTestingExact) 
 // A HUD image over the whole screen, opaque but for a window (a scope's mask), leaves the 3D view below it
 // only the window (and a filtering margin) to draw; anything less than that leaves the view whole.
 TEST_F(RenderQueueTest, AnOpaqueHudMaskOverTheScreenLimitsThe3DViewToItsWindow) {
-    GameObject* hudObject = scene().createObject("HUDCamera");
-    hudObject->transform().setPosition({0, 1000, 0});
-    auto* hud = hudObject->addComponent<Camera>();
-    hud->orthographic = true;
-    hud->orthographicSize = 5;
-    hud->depth = 1;
-    hud->clearFlags = CameraClear::Depth;
-    hud->cullingMask = 1 << 8;
-    camera->cullingMask = ~(1 << 8);
+    hudCamera();
     // 80 x 40 texels, opaque black but for columns 30-49 and rows 10-29.
     Image mask = Image::blank(80, 40);
     for (int y = 0; y < 40; ++y)

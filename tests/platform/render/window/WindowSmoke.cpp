@@ -20,14 +20,22 @@ namespace {
 
 std::string content(const std::string& rel) { return std::string(TIDEWATCH_SOURCE_DIR) + "/content/" + rel; }
 
-TEST(WindowSmoke, ShowcaseDrawsAPictureThroughTheSdlDriver) {
+bool hasDisplay() {
     const char* display = std::getenv("DISPLAY");
-    if (!display || !*display)
+    return display && *display;
+}
+
+void useShippedContent(Engine& engine) {
+    engine.setContentDir(content(""));
+    ProjectSettings::load(content("project.json")).apply(engine);
+}
+
+TEST(WindowSmoke, ShowcaseDrawsAPictureThroughTheSdlDriver) {
+    if (!hasDisplay())
         GTEST_SKIP() << "no X display; ctest runs this under xvfb-run";
 
     Engine engine;
-    engine.setContentDir(content(""));
-    ProjectSettings::load(content("project.json")).apply(engine);
+    useShippedContent(engine);
     registerRender(engine.registry());
     registerRenderAnimation(engine.registry());
     SdlDriver driver(false);
@@ -67,13 +75,11 @@ TEST(WindowSmoke, ShowcaseDrawsAPictureThroughTheSdlDriver) {
 // The sea's own program colours the water over shallows: looking straight down, the water over a shoal
 // on the left leans to the material's turquoise shallow colour, the open water on the right stays blue.
 TEST(WindowSmoke, TheSeaTurnsTurquoiseOverShallowsAndStaysBlueInOpenWater) {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display)
+    if (!hasDisplay())
         GTEST_SKIP() << "no X display; ctest runs this under xvfb-run";
 
     Engine engine;
-    engine.setContentDir(content(""));
-    ProjectSettings::load(content("project.json")).apply(engine);
+    useShippedContent(engine);
     registerRender(engine.registry());
     SdlDriver driver(false);
     RunOptions options;
