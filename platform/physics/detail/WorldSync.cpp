@@ -45,10 +45,6 @@ btVector3 partInertia(const btCollisionShape& shape, const btTransform& pose, fl
 
 } // namespace
 
-unsigned long long WorldState::currentCounter() {
-    return Transform::watchedChangeCounter();
-}
-
 btTransform WorldState::bodyObjectPose(const BodyRecord& b) const {
     return objectPose(b.rigidbody->transform());
 }
@@ -411,25 +407,6 @@ void WorldState::syncCollider(ColliderRecord& r, bool hierarchyMoved) {
     r.version = v;
 }
 
-bool WorldState::syncSubtree(const Transform& root) {
-    // Only lone colliders are handled here; anything touching a body needs the whole sync.
-    for (const auto& comp : root.gameObject().components()) {
-        if (auto* rb = dynamic_cast<const Rigidbody*>(comp.get()); rb && rb->record_)
-            return false;
-        if (auto* c = dynamic_cast<const Collider*>(comp.get()); c && c->record_) {
-            if (c->record_->inCompound)
-                return false;
-            syncCollider(*c->record_, seenHierarchy != Transform::hierarchyCounter());
-            if (structureDirty)
-                return false;
-        }
-    }
-    for (const Transform* child : root.children())
-        if (!syncSubtree(*child))
-            return false;
-    return true;
-}
-
 void WorldState::sync() {
     // Bodies first: their kind decides how their colliders are built.
     for (auto& bp : bodies) {
@@ -469,18 +446,91 @@ void WorldState::sync() {
             placeBodyFromTransform(b);
     }
 
-    if (depthsDirty) {
-        writeOrder.clear();
-        for (auto& b : bodies)
-            writeOrder.push_back(b.get());
-        std::stable_sort(writeOrder.begin(), writeOrder.end(),
-                         [](const BodyRecord* x, const BodyRecord* y) { return x->depth < y->depth; });
-        depthsDirty = false;
-    }
+    orderBodies();
     structureDirty = false;
-    seenCounter = currentCounter();
+    clearMoved();
     seenHierarchy = Transform::hierarchyCounter();
     seenMeshes = MeshShapes::generation();
+}
+
+void WorldState::orderBodies() {
+    if (!depthsDirty)
+        return;
+    writeOrder.clear();
+    for (auto& b : bodies)
+        writeOrder.push_back(b.get());
+    std::stable_sort(writeOrder.begin(), writeOrder.end(),
+                     [](const BodyRecord* x, const BodyRecord* y) { return x->depth < y->depth; });
+    depthsDirty = false;
+}
+
+bool WorldState::mayWait(const ColliderRecord& r, Need need, int layerMask) {
+    if (need == Need::All || !r.placed || r.inCompound || !r.object)
+        return false;
+    if (need == Need::Solids)
+        return r.trigger;
+    return !((unsigned(layerMask) >> unsigned(r.collider->gameObject().layer())) & 1u);
+}
+
+void WorldState::syncIfChanged(Need need, int layerMask) {
+    if (needsWholeSync()) {
+        sync();
+        return;
+    }
+    if (movedColliders.empty() && movedBodies.empty())
+        return;
+    // Only what moved, in the whole sync's order: bodies first, their colliders, then the bodies' poses.
+    // Fields changed without a move wait for the next step's whole sync.
+    bool bodiesTouched = false;
+    for (BodyRecord* bp : movedBodies) {
+        BodyRecord& b = *bp;
+        b.queued = false;
+        Rigidbody& rb = *b.rigidbody;
+        if (rb.isKinematic != b.kinematic) {
+            b.kinematic = rb.isKinematic;
+            b.shapeDirty = true;
+            bodiesTouched = true;
+        }
+        if (rb.transform().version() != b.version) {
+            b.moved = true;
+            bodiesTouched = true;
+            int d = depthOf(rb.transform());
+            if (d != b.depth) {
+                b.depth = d;
+                depthsDirty = true;
+            }
+        }
+    }
+    movedBodies.clear();
+
+    // Lone colliders a query cannot see stay queued for a later sync.
+    size_t kept = 0;
+    for (size_t i = 0; i < movedColliders.size(); ++i) {
+        ColliderRecord& r = *movedColliders[i];
+        if (mayWait(r, need, layerMask)) {
+            movedColliders[kept++] = &r;
+            continue;
+        }
+        r.queued = false;
+        bodiesTouched = bodiesTouched || r.inCompound;
+        syncCollider(r, false);
+        bodiesTouched = bodiesTouched || r.inCompound;
+        controllersOnBodies = controllersOnBodies || r.onBody;
+    }
+    movedColliders.resize(kept);
+
+    if (bodiesTouched)
+        for (auto& bp : bodies) {
+            BodyRecord& b = *bp;
+            if (b.shapeDirty || b.massDirty || b.membersMoved || !b.everPlaced)
+                rebuildBody(b);
+            else if (b.moved)
+                placeBodyFromTransform(b);
+        }
+    orderBodies();
+    // A collider rebuilt in another place (a new shape, a trigger now) can change who owns what.
+    if (structureDirty)
+        sync();
 }
 
 bool WorldState::writeBack() {
@@ -500,7 +550,7 @@ bool WorldState::writeBack() {
         others = others || !tr.children().empty() || !b->followers.empty();
     }
     if (!others)
-        seenCounter = currentCounter();
+        clearMoved();
     return others;
 }
 
