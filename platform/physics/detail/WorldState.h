@@ -245,6 +245,7 @@ struct WorldState {
     bool structureDirty = true; // something joined or left: owners are worked out again
     bool depthsDirty = true;
     bool controllersOnBodies = false; // some controller's record has onBody, as of the last sync
+    bool bodiesAsleep = true;         // some dynamic body may be asleep (worked out after each step)
     // Records whose transforms moved since they were last brought up to date, in the order they moved.
     std::vector<ColliderRecord*> movedColliders;
     std::vector<BodyRecord*> movedBodies;

@@ -122,6 +122,8 @@ struct WakeCallback : btBroadphaseAabbCallback {
 };
 
 void WorldState::wakeAround(const btCollisionObject& o) {
+    if (!bodiesAsleep)
+        return; // nobody to wake
     btVector3 lo, hi;
     o.getCollisionShape()->getAabb(o.getWorldTransform(), lo, hi);
     WakeCallback cb;
@@ -538,7 +540,10 @@ bool WorldState::writeBack() {
     // own object, whose versions are taken here; when every written body is like that, the sync after
     // the step has nothing to do.
     bool others = !inSync() || controllersOnBodies;
+    bool asleep = false;
     for (BodyRecord* b : writeOrder) {
+        if (!b->kinematic && b->inWorld && !b->body->isActive())
+            asleep = true;
         if (b->kinematic || !b->inWorld || !b->body->isActive())
             continue;
         btTransform t = b->body->getWorldTransform() * comFrame(b->com).inverse();
@@ -549,6 +554,8 @@ bool WorldState::writeBack() {
             m->version = m->collider->transform().version();
         others = others || !tr.children().empty() || !b->followers.empty();
     }
+    // Only a step or Rigidbody::sleep puts a body to sleep.
+    bodiesAsleep = asleep;
     if (!others)
         clearMoved();
     return others;
