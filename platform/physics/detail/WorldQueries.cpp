@@ -73,41 +73,6 @@ std::optional<float> entryDistance(const btVector3& o, const btVector3& d, const
 
 enum class RayOutcome { Hit, Miss, OtherShape };
 
-// First entry t in [0, 1] of the ray o + t d into the box [-half, half], with the normal of the face it
-// enters by; false when it misses or starts inside.
-bool slabEntry(const btVector3& o, const btVector3& d, const btVector3& half, float& t, btVector3& normal) {
-    float tmin = -std::numeric_limits<float>::infinity(), tmax = std::numeric_limits<float>::infinity();
-    int axis = -1;
-    float side = 0;
-    for (int i = 0; i < 3; ++i) {
-        if (std::abs(d[i]) < 1e-12f) {
-            if (o[i] < -half[i] || o[i] > half[i])
-                return false;
-            continue;
-        }
-        float t0 = (-half[i] - o[i]) / d[i], t1 = (half[i] - o[i]) / d[i];
-        float s = -1; // entering through the face on the negative side
-        if (t0 > t1) {
-            std::swap(t0, t1);
-            s = 1;
-        }
-        if (t0 > tmin) {
-            tmin = t0;
-            axis = i;
-            side = s;
-        }
-        tmax = std::min(tmax, t1);
-        if (tmin > tmax)
-            return false;
-    }
-    if (axis < 0 || tmin <= 0 || tmin > 1)
-        return false;
-    normal = btVector3(0, 0, 0);
-    normal[axis] = side;
-    t = tmin;
-    return true;
-}
-
 // First entry of the ray o + t d (t in [0, 1]) into the sphere of radius r about c; the ray starts
 // outside it.
 std::optional<float> sphereEntry(const btVector3& o, const btVector3& d, const btVector3& c, float r) {
@@ -154,74 +119,14 @@ bool capsuleEntry(const btVector3& o, const btVector3& d, int up, float h, float
     return true;
 }
 
-// First entry of the ray o + t d into Bullet's box of half extents `half`: the inner box `margin` smaller
-// on every side, grown by a ball of that radius, so flat faces with rounded edges and corners. False
-// when it misses or starts inside.
-bool roundedBoxEntry(const btVector3& o, const btVector3& d, const btVector3& half, float margin, float& t,
-                     btVector3& normal) {
-    const btVector3 inner = half - btVector3(margin, margin, margin);
-    btVector3 outside(std::max(std::abs(o.x()) - inner.x(), 0.0f), std::max(std::abs(o.y()) - inner.y(), 0.0f),
-                      std::max(std::abs(o.z()) - inner.z(), 0.0f));
-    if (outside.length2() <= margin * margin)
-        return false; // starts inside
-    if (!slabEntry(o, d, half, t, normal))
-        return false; // the rounded box lies inside the sharp one
-    // Entering a face within its flat part: that is the hit.
-    const btVector3 at = o + d * t;
-    bool flat = true;
-    for (int i = 0; i < 3; ++i)
-        if (normal[i] == 0 && std::abs(at[i]) > inner[i])
-            flat = false;
-    if (flat)
-        return true;
-    // Near an edge or a corner: the earliest entry into the three slabs (the inner box grown along one
-    // axis) and the twelve edge capsules whose union is the rounded box.
-    float best = 2;
-    for (int k = 0; k < 3; ++k) {
-        btVector3 slab = inner;
-        slab[k] = half[k];
-        float s;
-        btVector3 n;
-        if (slabEntry(o, d, slab, s, n) && s < best) {
-            best = s;
-            normal = n;
-        }
-        const int i = (k + 1) % 3, j = (k + 2) % 3;
-        for (float si : {-1.0f, 1.0f})
-            for (float sj : {-1.0f, 1.0f}) {
-                btVector3 centre(0, 0, 0);
-                centre[i] = si * inner[i];
-                centre[j] = sj * inner[j];
-                if (capsuleEntry(o - centre, d, k, inner[k], margin, s, n) && s < best) {
-                    best = s;
-                    normal = n;
-                }
-            }
-    }
-    if (best > 1)
-        return false;
-    t = best;
-    return true;
-}
-
-// The exact ray test of the shapes most rays meet, boxes (with Bullet's edges, rounded by the margin),
-// spheres and capsules; other shapes answer OtherShape and go to Bullet. `delta`
-// runs from the ray's start to its end, `fraction` along it. A ray that starts inside or on the shape does
-// not hit it, as with Bullet's test.
+// The exact ray test of the round shapes, spheres and capsules (Bullet's iterative cast stops some
+// millimetres short of them on long rays); other shapes answer OtherShape and go to Bullet, boxes
+// included: its cast misses a thin slab such as the sea at grazing angles, and the fights with the
+// helicopters are tuned to what it hits. `delta` runs from the ray's start to its end, `fraction` along it. A ray that starts inside
+// the shape does not hit it, as with Bullet's test.
 RayOutcome rayPrimitive(const btCollisionShape& shape, const btTransform& pose, const btVector3& from,
                         const btVector3& delta, float& fraction, btVector3& normal) {
     switch (shape.getShapeType()) {
-    case BOX_SHAPE_PROXYTYPE: {
-        const auto& box = static_cast<const btBoxShape&>(shape);
-        const btMatrix3x3& basis = pose.getBasis();
-        const btVector3 o = (from - pose.getOrigin()) * basis; // into the box's frame
-        const btVector3 d = delta * basis;
-        btVector3 n;
-        if (!roundedBoxEntry(o, d, box.getHalfExtentsWithMargin(), box.getMargin(), fraction, n))
-            return RayOutcome::Miss;
-        normal = basis * n;
-        return RayOutcome::Hit;
-    }
     case SPHERE_SHAPE_PROXYTYPE: {
         const float r = static_cast<const btSphereShape&>(shape).getRadius();
         if ((from - pose.getOrigin()).length2() <= r * r)
@@ -244,7 +149,7 @@ RayOutcome rayPrimitive(const btCollisionShape& shape, const btTransform& pose, 
         axial[up] = std::clamp(o[up], -h, h);
         if ((o - axial).length2() <= r * r)
             return RayOutcome::Miss; // starts inside
-        btVector3 n;
+        btVector3 n(0, 0, 0);
         if (!capsuleEntry(o, d, up, h, r, fraction, n))
             return RayOutcome::Miss;
         normal = basis * n;
@@ -257,12 +162,12 @@ RayOutcome rayPrimitive(const btCollisionShape& shape, const btTransform& pose, 
 
 bool primitive(const btCollisionShape& shape) {
     const int type = shape.getShapeType();
-    return type == BOX_SHAPE_PROXYTYPE || type == SPHERE_SHAPE_PROXYTYPE || type == CAPSULE_SHAPE_PROXYTYPE;
+    return type == SPHERE_SHAPE_PROXYTYPE || type == CAPSULE_SHAPE_PROXYTYPE;
 }
 
 // Walks the broadphase along a ray as Bullet's own ray test does, but skips the objects whose bounds
 // start beyond the nearest hit found so far (their exact test could not give a nearer one), and tests
-// boxes, spheres and capsules, alone or as parts of a body, without Bullet's iterative cast.
+// spheres and capsules, alone or as all the parts of a body, without Bullet's iterative cast.
 struct RayWalk : btBroadphaseRayCallback {
     RayWalk(const btVector3& from, const btVector3& to, RayCallback& result)
         : from(from), delta(to - from), fromPose(btMatrix3x3::getIdentity(), from),

@@ -316,6 +316,12 @@ TEST_F(RaycastTest, TurnedShapesBodyPartsAndStartsInside) {
              o.addComponent<BoxCollider>()->size = {2, 2, 2};
          },
          {0, 10, 10}, {0, -1, 0}, 10.0f - 1.0f / std::cos(glm::radians(30.0f)), {0, 0.866f, 0.5f}},
+        {"box struck on its rounded corner",
+         [](RaycastTest&, GameObject& o) { o.addComponent<BoxCollider>()->size = {2, 2, 2}; },
+         {5, 5, 15}, {-1, -1, -1}, std::sqrt(3.0f) * (5.0f - 0.96f) - 0.04f, {1, 1, 1}},
+        {"box struck on its rounded edge",
+         [](RaycastTest&, GameObject& o) { o.addComponent<BoxCollider>()->size = {2, 2, 2}; },
+         {5, 5, 10}, {-1, -1, 0}, std::sqrt(2.0f) * (5.0f - 0.96f) - 0.04f, {1, 1, 0}},
         {"sphere grazed near its rim",
          [](RaycastTest&, GameObject& o) { o.addComponent<SphereCollider>()->radius = 1.0f; },
          {0.99f, 0, 0}, {0, 0, 1}, 10.0f - std::sqrt(1.0f - 0.99f * 0.99f), {0.99f, 0, -0.141f}},
