@@ -95,7 +95,7 @@ int CharacterController::move(glm::vec3 displacement) {
     physics_detail::WorldState& w = pw->state();
     if (!w.onMainThread("CharacterController::move"))
         return CollisionFlags::None;
-    w.syncIfChanged();
+    w.syncIfChanged(physics_detail::WorldState::Need::Solids);
     physics_detail::ColliderRecord& self = *physicsRecord();
     if (!self.object || !self.built.shape)
         return CollisionFlags::None;
@@ -166,11 +166,9 @@ int CharacterController::move(glm::vec3 displacement) {
     t.setPosition(t.position() + toGlm(moved));
     self.object->setWorldTransform(btTransform(btQuaternion::getIdentity(), at));
     w.world->updateSingleAabb(self.object.get());
+    // Bullet has the capsule where it ended; what rides on it follows at the next sync that needs it
+    // (the hit boxes a soldier carries are triggers, which no sweep sees).
     self.version = t.version();
-    // The world was up to date before this move; bringing along what rides on the controller keeps it
-    // so, and the next query or move skips the full sync.
-    if (w.syncSubtree(t))
-        w.seenCounter = w.currentCounter();
     float dt = engine().time().deltaTime();
     velocity_ = dt > 0 ? toGlm(moved) / dt : glm::vec3(0.0f);
     flags_ = m.flags;

@@ -36,7 +36,8 @@ struct ShapeDesc {
 ///
 /// Colliders join the physics world when enabled on an active object and leave it when disabled or
 /// deactivated; a collider that is not in the world is neither hit, nor touched, nor found by queries.
-/// Changing a field takes effect at the next physics step or query.
+/// Changing a field takes effect at the next physics step, or at a query once the object has moved or a
+/// collider joined or left since.
 class Collider : public Behaviour {
 public:
     /// A trigger reports overlaps (onTriggerEnter/Stay/Exit) and never pushes anything.

@@ -139,7 +139,10 @@ void PhysicsWorld::syncTransforms() {
         state_->syncIfChanged();
 }
 
-void PhysicsWorld::rawStep(float dt) { state_->world->stepSimulation(dt, 0, dt); }
+void PhysicsWorld::rawStep(float dt) {
+    state_->world->stepSimulation(dt, 0, dt);
+    state_->bodiesAsleep = true; // not looked at: bodies may have gone to sleep
+}
 
 std::optional<float> PhysicsWorld::rawRayTest(const glm::vec3& from, const glm::vec3& to) {
     return state_->rawRay(from, to);

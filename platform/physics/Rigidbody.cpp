@@ -218,6 +218,8 @@ void Rigidbody::sleep() {
     b->setLinearVelocity(btVector3(0, 0, 0));
     b->setAngularVelocity(btVector3(0, 0, 0));
     b->setActivationState(ISLAND_SLEEPING);
+    if (PhysicsWorld* w = PhysicsWorld::of(engine()))
+        w->state().bodiesAsleep = true;
 }
 
 } // namespace tw

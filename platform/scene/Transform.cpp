@@ -220,10 +220,26 @@ unsigned long long Transform::changeCounter() { return g_versionCounter; }
 unsigned long long Transform::watchedChangeCounter() { return g_watchedCounter; }
 unsigned long long Transform::hierarchyCounter() { return g_hierarchyCounter; }
 
+void Transform::watch(TransformWatcher& watcher, bool on) {
+    TransformWatcher** at = &watchers_;
+    while (*at && *at != &watcher)
+        at = &(*at)->nextWatcher_;
+    if (on && !*at) {
+        watcher.nextWatcher_ = nullptr;
+        *at = &watcher;
+    } else if (!on && *at) {
+        *at = watcher.nextWatcher_;
+        watcher.nextWatcher_ = nullptr;
+    }
+}
+
 void Transform::markDirty() {
     ownVersion_ = ++g_versionCounter;
-    if (watchers_ > 0)
+    if (watchers_) {
         ++g_watchedCounter;
+        for (TransformWatcher* w = watchers_; w; w = w->nextWatcher_)
+            w->transformMoved();
+    }
     dirty_ = true;
     for (Transform* c : children_)
         c->markDirty();

@@ -10,6 +10,21 @@ namespace tw {
 
 enum class Space { Self, World };
 
+/// Something that mirrors a transform elsewhere (physics keeps its Bullet objects so) and wants to hear
+/// when the world pose may have changed, instead of comparing versions of everything it mirrors. Told on
+/// every change of the transform or of one above it; it keeps its own note of having been told.
+class TransformWatcher {
+public:
+    virtual void transformMoved() = 0;
+
+protected:
+    ~TransformWatcher() = default;
+
+private:
+    friend class Transform;
+    TransformWatcher* nextWatcher_ = nullptr; // the next watcher of the same transform
+};
+
 /// Position, rotation and scale of a scene object, local to its parent; world values are derived and
 /// cached until something above changes. Angles are degrees; see MathUtil.h for the Euler order.
 class Transform {
@@ -81,8 +96,8 @@ public:
     /// The same for watched transforms only: a service that watches the transforms it mirrors (physics
     /// watches its colliders' and bodies') learns that none of them moved, whatever else animated.
     static unsigned long long watchedChangeCounter();
-    /// Counts watchers; the transform counts as watched while above zero.
-    void watch(bool on) { watchers_ += on ? 1 : -1; }
+    /// Adds or removes a watcher (each at most once); the transform counts as watched while it has one.
+    void watch(TransformWatcher& watcher, bool on);
     /// A counter that moves whenever any transform anywhere changes parent.
     static unsigned long long hierarchyCounter();
 
@@ -101,7 +116,7 @@ private:
     mutable glm::mat4 world_{1.0f};
     mutable bool dirty_ = true;
     unsigned long long ownVersion_ = 0;
-    int watchers_ = 0;
+    TransformWatcher* watchers_ = nullptr;
 };
 
 } // namespace tw

@@ -222,7 +222,7 @@ void WorldState::dispatchContacts(bool resync) {
     // The poses written back moved triggers and controllers riding on bodies; bring them along before
     // any call-back can cast a ray.
     if (resync)
-        sync();
+        syncIfChanged();
 
     // 3. Deliver. Call-backs may deactivate, disable or destroy anything; each delivery checks again.
     dispatching = true;

@@ -50,6 +50,183 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
     }
 };
 
+// Where a ray of direction `d` from `o` first enters the box [lo, hi] (0 when it starts inside), or
+// nothing when it misses; in units of `d`.
+std::optional<float> entryDistance(const btVector3& o, const btVector3& d, const btVector3& lo, const btVector3& hi) {
+    float tmin = 0, tmax = std::numeric_limits<float>::infinity();
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(d[i]) < 1e-12f) {
+            if (o[i] < lo[i] || o[i] > hi[i])
+                return std::nullopt;
+            continue;
+        }
+        float t0 = (lo[i] - o[i]) / d[i], t1 = (hi[i] - o[i]) / d[i];
+        if (t0 > t1)
+            std::swap(t0, t1);
+        tmin = std::max(tmin, t0);
+        tmax = std::min(tmax, t1);
+        if (tmin > tmax)
+            return std::nullopt;
+    }
+    return tmin;
+}
+
+enum class RayOutcome { Hit, Miss, OtherShape };
+
+// First entry of the ray o + t d (t in [0, 1]) into the sphere of radius r about c; the ray starts
+// outside it.
+std::optional<float> sphereEntry(const btVector3& o, const btVector3& d, const btVector3& c, float r) {
+    const btVector3 m = o - c;
+    const float a = d.length2(), b = m.dot(d), cc = m.length2() - r * r;
+    if (b >= 0 || !(a > 0))
+        return std::nullopt;
+    const float disc = b * b - a * cc;
+    if (disc < 0)
+        return std::nullopt;
+    const float t = std::max((-b - std::sqrt(disc)) / a, 0.0f);
+    if (t > 1)
+        return std::nullopt;
+    return t;
+}
+
+// First entry t in [0, 1] of the ray o + t d into the capsule about the origin along axis `up` (cap
+// centres at +-h, radius r), with its normal; the ray starts outside it. The earliest entry into its
+// side (the cylinder between the cap centres) or either cap.
+bool capsuleEntry(const btVector3& o, const btVector3& d, int up, float h, float r, float& t, btVector3& normal) {
+    float best = 2;
+    btVector3 op = o, dp = d;
+    op[up] = 0;
+    dp[up] = 0;
+    const float a = dp.length2(), b = op.dot(dp), c = op.length2() - r * r;
+    if (a > 1e-12f && c > 0 && b < 0 && b * b - a * c >= 0) {
+        const float s = (-b - std::sqrt(b * b - a * c)) / a;
+        if (s <= 1 && std::abs(o[up] + s * d[up]) <= h) {
+            best = s;
+            normal = (op + dp * s) / r;
+        }
+    }
+    for (float end : {-h, h}) {
+        btVector3 centre(0, 0, 0);
+        centre[up] = end;
+        if (auto s = sphereEntry(o, d, centre, r); s && *s < best) {
+            best = *s;
+            normal = (o + d * *s - centre).normalized();
+        }
+    }
+    if (best > 1)
+        return false;
+    t = best;
+    return true;
+}
+
+// The exact ray test of the round shapes, spheres and capsules (Bullet's iterative cast stops some
+// millimetres short of them on long rays); other shapes answer OtherShape and go to Bullet, boxes
+// included: its cast misses a thin slab such as the sea at grazing angles, and the fights with the
+// helicopters are tuned to what it hits. `delta` runs from the ray's start to its end, `fraction` along it. A ray that starts inside
+// the shape does not hit it, as with Bullet's test.
+RayOutcome rayPrimitive(const btCollisionShape& shape, const btTransform& pose, const btVector3& from,
+                        const btVector3& delta, float& fraction, btVector3& normal) {
+    switch (shape.getShapeType()) {
+    case SPHERE_SHAPE_PROXYTYPE: {
+        const float r = static_cast<const btSphereShape&>(shape).getRadius();
+        if ((from - pose.getOrigin()).length2() <= r * r)
+            return RayOutcome::Miss;
+        auto t = sphereEntry(from, delta, pose.getOrigin(), r);
+        if (!t)
+            return RayOutcome::Miss;
+        fraction = *t;
+        normal = (from + delta * fraction - pose.getOrigin()).normalized();
+        return RayOutcome::Hit;
+    }
+    case CAPSULE_SHAPE_PROXYTYPE: {
+        const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+        const int up = capsule.getUpAxis();
+        const float r = capsule.getRadius(), h = capsule.getHalfHeight();
+        const btMatrix3x3& basis = pose.getBasis();
+        const btVector3 o = (from - pose.getOrigin()) * basis;
+        const btVector3 d = delta * basis;
+        btVector3 axial(0, 0, 0);
+        axial[up] = std::clamp(o[up], -h, h);
+        if ((o - axial).length2() <= r * r)
+            return RayOutcome::Miss; // starts inside
+        btVector3 n(0, 0, 0);
+        if (!capsuleEntry(o, d, up, h, r, fraction, n))
+            return RayOutcome::Miss;
+        normal = basis * n;
+        return RayOutcome::Hit;
+    }
+    default:
+        return RayOutcome::OtherShape;
+    }
+}
+
+bool primitive(const btCollisionShape& shape) {
+    const int type = shape.getShapeType();
+    return type == SPHERE_SHAPE_PROXYTYPE || type == CAPSULE_SHAPE_PROXYTYPE;
+}
+
+// Walks the broadphase along a ray as Bullet's own ray test does, but skips the objects whose bounds
+// start beyond the nearest hit found so far (their exact test could not give a nearer one), and tests
+// spheres and capsules, alone or as all the parts of a body, without Bullet's iterative cast.
+struct RayWalk : btBroadphaseRayCallback {
+    RayWalk(const btVector3& from, const btVector3& to, RayCallback& result)
+        : from(from), delta(to - from), fromPose(btMatrix3x3::getIdentity(), from),
+          toPose(btMatrix3x3::getIdentity(), to), result(result) {
+        btVector3 dir = delta.normalized();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0;
+        }
+        m_lambda_max = dir.dot(delta);
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (result.m_closestHitFraction == 0)
+            return false;
+        auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!result.needsCollision(o->getBroadphaseHandle()))
+            return true;
+        if (result.hit) {
+            auto enter = entryDistance(from, delta, proxy->m_aabbMin, proxy->m_aabbMax);
+            if (!enter || *enter > result.m_closestHitFraction)
+                return true;
+        }
+        const btCollisionShape& shape = *o->getCollisionShape();
+        const btTransform& pose = o->getWorldTransform();
+        float fraction = 1;
+        btVector3 normal(0, 0, 0);
+        if (shape.getShapeType() == COMPOUND_SHAPE_PROXYTYPE) {
+            const auto& compound = static_cast<const btCompoundShape&>(shape);
+            bool simple = true;
+            for (int i = 0; i < compound.getNumChildShapes() && simple; ++i)
+                simple = primitive(*compound.getChildShape(i));
+            if (simple) {
+                for (int i = 0; i < compound.getNumChildShapes(); ++i)
+                    if (rayPrimitive(*compound.getChildShape(i), pose * compound.getChildTransform(i), from, delta,
+                                     fraction, normal) == RayOutcome::Hit)
+                        report(o, i, fraction, normal);
+                return true;
+            }
+        } else if (RayOutcome out = rayPrimitive(shape, pose, from, delta, fraction, normal);
+                   out != RayOutcome::OtherShape) {
+            if (out == RayOutcome::Hit)
+                report(o, -1, fraction, normal);
+            return true;
+        }
+        btCollisionWorld::rayTestSingle(fromPose, toPose, o, &shape, pose, result);
+        return true;
+    }
+    void report(const btCollisionObject* o, int part, float fraction, const btVector3& normal) {
+        btCollisionWorld::LocalShapeInfo info;
+        info.m_shapePart = -1;
+        info.m_triangleIndex = part;
+        btCollisionWorld::LocalRayResult hit(o, part >= 0 ? &info : nullptr, normal, fraction);
+        result.addSingleResult(hit, true);
+    }
+    btVector3 from, delta;
+    btTransform fromPose, toPose;
+    RayCallback& result;
+};
+
 // Where a ray leaves the box [lo, hi], or nothing when it misses it; rays of unlimited length are cut
 // there, since nothing lies beyond.
 std::optional<float> exitDistance(const btVector3& o, const btVector3& d, const btVector3& lo, const btVector3& hi) {
@@ -90,6 +267,164 @@ bool sweepWanted(const btCollisionObject* o, const ColliderRecord& self, const W
     return any;
 }
 
+// A lone box whose top face is level (turned about the vertical at most): the ground and walls the
+// character controllers walk on and against. Its top height and horizontal half extents of the flat
+// part of that face (inside the edges Bullet rounds by the margin) come back with it.
+struct LevelBox {
+    float top;
+    float flatX, flatZ;
+};
+std::optional<LevelBox> levelBox(const btCollisionObject& o) {
+    const btCollisionShape* shape = o.getCollisionShape();
+    if (!shape || shape->getShapeType() != BOX_SHAPE_PROXYTYPE)
+        return std::nullopt;
+    const btMatrix3x3& basis = o.getWorldTransform().getBasis();
+    if (basis[1][1] < 1.0f - 1e-6f)
+        return std::nullopt;
+    const auto& box = static_cast<const btBoxShape&>(*shape);
+    const btVector3 half = box.getHalfExtentsWithMargin();
+    const float margin = box.getMargin();
+    return LevelBox{o.getWorldTransform().getOrigin().y() + half.y(), half.x() - margin, half.z() - margin};
+}
+
+// The fraction at which an upright capsule moving straight down from `from` first touches the level
+// box `o` on its flat top, or nothing when it may meet the box elsewhere (Bullet's cast decides then).
+// The box lies wholly below its top, so the capsule's lowest point touches first when it is over the
+// flat part of the face.
+std::optional<float> dropOntoBox(const btCapsuleShape& capsule, const btVector3& from, const btVector3& to,
+                                 const btCollisionObject& o) {
+    auto box = levelBox(o);
+    if (!box)
+        return std::nullopt;
+    const float bottom = from.y() - capsule.getHalfHeight() - capsule.getRadius();
+    const float drop = from.y() - to.y();
+    if (!(bottom > box->top) || !(drop > 0))
+        return std::nullopt;
+    const btVector3 local = (btVector3(from.x(), box->top, from.z()) - o.getWorldTransform().getOrigin()) *
+                            o.getWorldTransform().getBasis();
+    if (std::abs(local.x()) > box->flatX || std::abs(local.z()) > box->flatZ)
+        return std::nullopt;
+    return std::min((bottom - box->top) / drop, 2.0f);
+}
+
+// Distance in the plane from the point `p` to the rectangle [-hx, hx] x [-hz, hz].
+float pointToRect(float px, float pz, float hx, float hz) {
+    const float dx = std::max(std::abs(px) - hx, 0.0f), dz = std::max(std::abs(pz) - hz, 0.0f);
+    return std::sqrt(dx * dx + dz * dz);
+}
+
+// Distance in the plane from the segment a-b to the rectangle [-hx, hx] x [-hz, hz].
+float segmentToRect(float ax, float az, float bx, float bz, float hx, float hz) {
+    // Crossing it: nothing between them.
+    float t0 = 0, t1 = 1;
+    const float d[2] = {bx - ax, bz - az}, o[2] = {ax, az}, h[2] = {hx, hz};
+    bool crosses = true;
+    for (int i = 0; i < 2 && crosses; ++i) {
+        if (std::abs(d[i]) < 1e-12f) {
+            crosses = std::abs(o[i]) <= h[i];
+            continue;
+        }
+        float u = (-h[i] - o[i]) / d[i], v = (h[i] - o[i]) / d[i];
+        if (u > v)
+            std::swap(u, v);
+        t0 = std::max(t0, u);
+        t1 = std::min(t1, v);
+        crosses = t0 <= t1;
+    }
+    if (crosses)
+        return 0;
+    // Otherwise the nearest pair has an end of the segment or a corner of the rectangle in it.
+    float best = std::min(pointToRect(ax, az, hx, hz), pointToRect(bx, bz, hx, hz));
+    const float len2 = d[0] * d[0] + d[1] * d[1];
+    for (float cx : {-hx, hx})
+        for (float cz : {-hz, hz}) {
+            float t = len2 > 0 ? std::clamp(((cx - ax) * d[0] + (cz - az) * d[1]) / len2, 0.0f, 1.0f) : 0.0f;
+            best = std::min(best, std::hypot(ax + t * d[0] - cx, az + t * d[1] - cz));
+        }
+    return best;
+}
+
+// Whether an upright capsule moving straight up, straight down or level from `from` to `to` stays
+// clear of the level box `o` by more than a centimetre, so that Bullet's cast would find no hit. The
+// rounded box Bullet casts against lies inside the sharp one measured here.
+bool clearOfLevelBox(const btCapsuleShape& capsule, const btVector3& from, const btVector3& to,
+                     const btCollisionObject& o) {
+    constexpr float kClear = 0.01f; // metres
+    auto box = levelBox(o);
+    if (!box)
+        return false;
+    const btVector3 delta = to - from;
+    const bool vertical = delta.x() == 0 && delta.z() == 0, level = delta.y() == 0;
+    if (!vertical && !level)
+        return false;
+    const btTransform& pose = o.getWorldTransform();
+    const btVector3 half = static_cast<const btBoxShape&>(*o.getCollisionShape()).getHalfExtentsWithMargin();
+    const float r = capsule.getRadius(), reach = capsule.getHalfHeight() + r;
+    const float lowest = std::min(from.y(), to.y()) - reach, highest = std::max(from.y(), to.y()) + reach;
+    const float boxBottom = pose.getOrigin().y() - half.y();
+    if (lowest > box->top + kClear || highest < boxBottom - kClear)
+        return true; // wholly above or below it
+    const btVector3 a = (from - pose.getOrigin()) * pose.getBasis();
+    if (vertical)
+        return pointToRect(a.x(), a.z(), half.x(), half.z()) > r + kClear;
+    const btVector3 b = (to - pose.getOrigin()) * pose.getBasis();
+    return segmentToRect(a.x(), a.z(), b.x(), b.z(), half.x(), half.z()) > r + kClear;
+}
+
+// Walks the broadphase along a sweep as Bullet's own convex sweep does; for a controller's upright
+// capsule, level boxes it passes clear of and level ground it drops straight onto are worked out
+// exactly, without Bullet's iterative cast.
+struct SweepWalk : btBroadphaseRayCallback {
+    SweepWalk(const btConvexShape& shape, const btVector3& from, const btVector3& to,
+              btCollisionWorld::ClosestConvexResultCallback& result)
+        : shape(shape), from(from), to(to), fromPose(btMatrix3x3::getIdentity(), from),
+          toPose(btMatrix3x3::getIdentity(), to), result(result) {
+        const btVector3 delta = to - from;
+        const btVector3 dir = delta.fuzzyZero() ? btVector3(0, 0, 0) : delta.normalized();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0;
+        }
+        m_lambda_max = dir.dot(delta);
+        if (shape.getShapeType() == CAPSULE_SHAPE_PROXYTYPE &&
+            static_cast<const btCapsuleShape&>(shape).getUpAxis() == 1 && delta.x() == 0 && delta.z() == 0 &&
+            delta.y() < 0)
+            dropping = static_cast<const btCapsuleShape*>(&shape);
+        if (shape.getShapeType() == CAPSULE_SHAPE_PROXYTYPE &&
+            static_cast<const btCapsuleShape&>(shape).getUpAxis() == 1)
+            upright = static_cast<const btCapsuleShape*>(&shape);
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (result.m_closestHitFraction == 0)
+            return false;
+        auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!result.needsCollision(o->getBroadphaseHandle()))
+            return true;
+        if (dropping) {
+            if (auto t = dropOntoBox(*dropping, from, to, *o)) {
+                if (*t <= 1 && *t < result.m_closestHitFraction) {
+                    const btVector3 at = from.lerp(to, *t);
+                    const btVector3 point(at.x(), at.y() - dropping->getHalfHeight() - dropping->getRadius(), at.z());
+                    btCollisionWorld::LocalConvexResult hit(o, nullptr, btVector3(0, 1, 0), point, *t);
+                    result.addSingleResult(hit, true);
+                }
+                return true;
+            }
+        }
+        if (upright && clearOfLevelBox(*upright, from, to, *o))
+            return true;
+        btCollisionWorld::objectQuerySingle(&shape, fromPose, toPose, o, o->getCollisionShape(), o->getWorldTransform(),
+                                            result, 0.0f);
+        return true;
+    }
+    const btConvexShape& shape;
+    const btCapsuleShape* upright = nullptr;  // the shape, when it is an upright capsule
+    const btCapsuleShape* dropping = nullptr; // the same, when it moves straight down
+    btVector3 from, to;
+    btTransform fromPose, toPose;
+    btCollisionWorld::ClosestConvexResultCallback& result;
+};
+
 } // namespace
 
 std::optional<RaycastHit> WorldState::raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
@@ -99,7 +434,7 @@ std::optional<RaycastHit> WorldState::raycast(const glm::vec3& origin, const glm
     float len2 = glm::dot(direction, direction);
     if (!(len2 > 1e-12f) || !(maxDistance > 0))
         return std::nullopt;
-    syncIfChanged();
+    syncIfChanged(Need::Layers, layerMask);
     const btVector3 from = toBt(origin);
     const btVector3 dir = toBt(direction / std::sqrt(len2));
     float length = maxDistance;
@@ -114,7 +449,8 @@ std::optional<RaycastHit> WorldState::raycast(const glm::vec3& origin, const glm
     const btVector3 to = from + dir * length;
     RayCallback cb;
     cb.mask = layerMask;
-    world->rayTest(from, to, cb);
+    RayWalk walk(from, to, cb);
+    broadphase.rayTest(from, to, walk);
     if (!cb.hit)
         return std::nullopt;
     RaycastHit h;
@@ -139,7 +475,7 @@ std::vector<Collider*> WorldState::overlapSphere(const glm::vec3& center, float 
     std::vector<Collider*> out;
     if (!onMainThread("overlapSphere") || !(radius >= 0))
         return out;
-    syncIfChanged();
+    syncIfChanged(Need::Layers, layerMask);
     btSphereShape sphere(std::max(radius, 1e-4f));
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
@@ -185,8 +521,10 @@ std::optional<WorldState::SweepHit> WorldState::sweep(const btConvexShape& shape
     } cb(from, to);
     cb.self = &self;
     cb.world = this;
-    world->convexSweepTest(&shape, btTransform(btQuaternion::getIdentity(), from),
-                           btTransform(btQuaternion::getIdentity(), to), cb, 0.0f);
+    btVector3 lo, hi;
+    shape.getAabb(btTransform::getIdentity(), lo, hi);
+    SweepWalk walk(shape, from, to, cb);
+    broadphase.rayTest(from, to, walk, lo, hi);
     if (!cb.hasHit())
         return std::nullopt;
     SweepHit h;
@@ -206,8 +544,15 @@ btVector3 WorldState::depenetrate(ColliderRecord& self, int iterations) {
         const WorldState* world = nullptr;
         float deepest = 0;
         btVector3 push{0, 0, 0};
+        float bottom = -std::numeric_limits<float>::infinity(); // of the capsule, for level ground below it
         bool needsCollision(btBroadphaseProxy* proxy) const override {
-            return sweepWanted(static_cast<const btCollisionObject*>(proxy->m_clientObject), *self, *world);
+            auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            if (!sweepWanted(o, *self, *world))
+                return false;
+            // Level ground wholly below the capsule's lowest point, or less than the allowed overlap
+            // above it, cannot push it out.
+            auto box = levelBox(*o);
+            return !box || box->top > bottom + 1e-3f;
         }
         btScalar addSingleResult(btManifoldPoint& p, const btCollisionObjectWrapper* w0, int, int,
                                  const btCollisionObjectWrapper*, int, int) override {
@@ -226,6 +571,10 @@ btVector3 WorldState::depenetrate(ColliderRecord& self, int iterations) {
         cb.self = &self;
         cb.world = this;
         cb.deepest = -1e-3f; // touching is fine, overlapping is not
+        if (self.controller) {
+            const auto& capsule = static_cast<const btCapsuleShape&>(*self.object->getCollisionShape());
+            cb.bottom = self.object->getWorldTransform().getOrigin().y() - capsule.getHalfHeight() - capsule.getRadius();
+        }
         world->contactTest(self.object.get(), cb);
         if (cb.push.fuzzyZero())
             break;

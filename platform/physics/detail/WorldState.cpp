@@ -39,14 +39,17 @@ WorldState::WorldState(Engine& e) : engine(&e), mainThread(std::this_thread::get
 WorldState::~WorldState() {
     for (auto& r : colliders) {
         removeFromWorld(*r);
-        if (r->collider)
+        if (r->collider) {
+            r->collider->transform().watch(*r, false);
             r->collider->record_ = nullptr;
+        }
     }
     for (auto& b : bodies) {
         removeFromWorld(*b);
-        if (b->rigidbody)
-            b->rigidbody->transform().watch(false);
-    b->rigidbody->record_ = nullptr;
+        if (b->rigidbody) {
+            b->rigidbody->transform().watch(*b, false);
+            b->rigidbody->record_ = nullptr;
+        }
     }
     for (auto& w : wheels)
         if (w->wheel)
@@ -65,13 +68,37 @@ bool WorldState::onMainThread(const char* what) const {
 
 // --- Records ---------------------------------------------------------------------------------------------
 
+void ColliderRecord::transformMoved() {
+    if (queued)
+        return;
+    queued = true;
+    world->movedColliders.push_back(this);
+}
+
+void BodyRecord::transformMoved() {
+    if (queued)
+        return;
+    queued = true;
+    world->movedBodies.push_back(this);
+}
+
+void WorldState::clearMoved() {
+    for (ColliderRecord* r : movedColliders)
+        r->queued = false;
+    for (BodyRecord* b : movedBodies)
+        b->queued = false;
+    movedColliders.clear();
+    movedBodies.clear();
+}
+
 ColliderRecord* WorldState::addCollider(Collider& c) {
     auto r = std::make_unique<ColliderRecord>();
     r->collider = &c;
     r->serial = nextSerial++;
     r->controller = dynamic_cast<CharacterController*>(&c) != nullptr;
+    r->world = this;
     r->actor.collider = r.get();
-    c.transform().watch(true);
+    c.transform().watch(*r, true);
     ColliderRecord* raw = r.get();
     colliders.push_back(std::move(r));
     structureDirty = true;
@@ -81,7 +108,9 @@ ColliderRecord* WorldState::addCollider(Collider& c) {
 void WorldState::removeCollider(ColliderRecord* r) {
     dropPairsOf(r);
     unplace(*r);
-    r->collider->transform().watch(false);
+    r->collider->transform().watch(*r, false);
+    if (r->queued)
+        movedColliders.erase(std::find(movedColliders.begin(), movedColliders.end(), r));
     r->collider->record_ = nullptr;
     auto at = std::find_if(colliders.begin(), colliders.end(), [r](auto& p) { return p.get() == r; });
     TW_ASSERT(at != colliders.end(), "a collider record removed twice or from another world: remove it only "
@@ -94,6 +123,7 @@ BodyRecord* WorldState::addBody(Rigidbody& rb) {
     auto b = std::make_unique<BodyRecord>();
     b->rigidbody = &rb;
     b->serial = nextSerial++;
+    b->world = this;
     b->actor.body = b.get();
     b->compound = std::make_unique<btCompoundShape>(false);
     b->empty = std::make_unique<btEmptyShape>();
@@ -106,7 +136,7 @@ BodyRecord* WorldState::addBody(Rigidbody& rb) {
     // Bullet's own thresholds (0.8 m/s, 1 rad/s) would put slowly rolling or sinking things to sleep.
     b->body->setSleepingThresholds(kSleepLinear, kSleepAngular);
     b->kinematic = rb.isKinematic;
-    rb.transform().watch(true);
+    rb.transform().watch(*b, true);
     BodyRecord* raw = b.get();
     bodies.push_back(std::move(b));
     structureDirty = true;
@@ -122,7 +152,9 @@ void WorldState::removeBody(BodyRecord* b) {
         unplace(*m);
     for (ColliderRecord* f : followers)
         unplace(*f);
-    b->rigidbody->transform().watch(false);
+    b->rigidbody->transform().watch(*b, false);
+    if (b->queued)
+        movedBodies.erase(std::find(movedBodies.begin(), movedBodies.end(), b));
     b->rigidbody->record_ = nullptr;
     writeOrder.erase(std::remove(writeOrder.begin(), writeOrder.end(), b), writeOrder.end());
     depthsDirty = true;

@@ -17,6 +17,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/RaycastHit.h"
+#include "platform/scene/Transform.h"
 
 namespace tw {
 class Engine;
@@ -46,6 +47,7 @@ inline btTransform toBt(const glm::vec3& p, const glm::quat& q) {
 
 struct BodyRecord;
 struct ColliderRecord;
+struct WorldState;
 
 /// Ray test flags for every ray we cast: the GJK cast is about twice as precise as Bullet's default on
 /// round shapes (a millimetre or two at 200 m).
@@ -73,9 +75,11 @@ struct BuiltShape {
     float volume = 0.0f;                             // cubic metres, to share a body's mass out
 };
 
-struct ColliderRecord {
+struct ColliderRecord final : TransformWatcher {
     Collider* collider = nullptr;
+    WorldState* world = nullptr;
     unsigned long long serial = 0;
+    bool queued = false; // among the world's moved colliders, waiting for a sync
     bool controller = false; // a CharacterController: its own kinematic body
     bool onBody = false;     // a controller on a rigid body's object or below it, moved by its write-back
 
@@ -99,11 +103,14 @@ struct ColliderRecord {
     btTransform relPose = btTransform::getIdentity(); // compound member: shape pose in the body object's frame
 
     bool isTrigger() const { return trigger; }
+    void transformMoved() override;
 };
 
-struct BodyRecord {
+struct BodyRecord final : TransformWatcher {
     Rigidbody* rigidbody = nullptr;
+    WorldState* world = nullptr;
     unsigned long long serial = 0;
+    bool queued = false; // among the world's moved bodies, waiting for a sync
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btEmptyShape> empty; // the shape while no solid collider is below it
     std::unique_ptr<btRigidBody> body;
@@ -134,6 +141,7 @@ struct BodyRecord {
     btVector3 preAngular{0, 0, 0};
 
     bool dynamic() const { return !kinematic; }
+    void transformMoved() override;
 };
 
 struct WheelRecord {
@@ -237,7 +245,10 @@ struct WorldState {
     bool structureDirty = true; // something joined or left: owners are worked out again
     bool depthsDirty = true;
     bool controllersOnBodies = false; // some controller's record has onBody, as of the last sync
-    unsigned long long seenCounter = ~0ull; // Transform::watchedChangeCounter() at the last sync
+    bool bodiesAsleep = true;         // some dynamic body may be asleep (worked out after each step)
+    // Records whose transforms moved since they were last brought up to date, in the order they moved.
+    std::vector<ColliderRecord*> movedColliders;
+    std::vector<BodyRecord*> movedBodies;
     unsigned long long seenHierarchy = ~0ull; // Transform::hierarchyCounter() at the last sync
     unsigned seenMeshes = 0;                // MeshShapes::generation() at the last sync
     std::set<std::pair<const Collider*, const Collider*>> ignored;
@@ -258,21 +269,29 @@ struct WorldState {
     void dropPairsOf(const ColliderRecord* r);
 
     // Bringing Bullet up to date (WorldSync.cpp).
+    /// Looks at every record: picks up changed fields as well as moves. The step starts with it.
     void sync();
-    void syncIfChanged() {
-        if (!inSync())
-            sync();
-    }
-    static unsigned long long currentCounter();
+    /// What a query needs brought up to date before it runs: lone colliders it cannot see may wait.
+    enum class Need {
+        All,    // everything
+        Solids, // sweeps of character controllers: lone triggers may wait
+        Layers, // ray casts: lone colliders off `layerMask` may wait
+    };
+    /// Brings up to date what moved since the last sync (a whole sync when the structure, hierarchy or
+    /// meshes changed); cheap when nothing did.
+    void syncIfChanged(Need need = Need::All, int layerMask = -1);
     /// Nothing changed since the last sync.
-    bool inSync() const {
-        return !structureDirty && seenCounter == currentCounter() && seenMeshes == MeshShapes::generation();
+    bool inSync() const { return !needsWholeSync() && movedColliders.empty() && movedBodies.empty(); }
+    bool needsWholeSync() const {
+        return structureDirty || seenHierarchy != Transform::hierarchyCounter() ||
+               seenMeshes != MeshShapes::generation();
     }
+    /// Forgets the moved records (they are up to date).
+    void clearMoved();
+    static bool mayWait(const ColliderRecord& r, Need need, int layerMask);
+    void orderBodies(); // the write-back order again, when depths changed
     /// Brings one collider up to date; `hierarchyMoved` asks it to look for the body it belongs to again.
     void syncCollider(ColliderRecord& r, bool hierarchyMoved);
-    /// Brings the lone colliders on `root` and below up to date; false when that is not enough (a body
-    /// is involved, or something has to be rebuilt) and a full sync is due.
-    bool syncSubtree(const Transform& root);
     void place(ColliderRecord& r, BodyRecord* owner);
     void unplace(ColliderRecord& r);
     void updateLone(ColliderRecord& r, bool moved);

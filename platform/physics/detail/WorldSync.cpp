@@ -45,10 +45,6 @@ btVector3 partInertia(const btCollisionShape& shape, const btTransform& pose, fl
 
 } // namespace
 
-unsigned long long WorldState::currentCounter() {
-    return Transform::watchedChangeCounter();
-}
-
 btTransform WorldState::bodyObjectPose(const BodyRecord& b) const {
     return objectPose(b.rigidbody->transform());
 }
@@ -126,6 +122,8 @@ struct WakeCallback : btBroadphaseAabbCallback {
 };
 
 void WorldState::wakeAround(const btCollisionObject& o) {
+    if (!bodiesAsleep)
+        return; // nobody to wake
     btVector3 lo, hi;
     o.getCollisionShape()->getAabb(o.getWorldTransform(), lo, hi);
     WakeCallback cb;
@@ -411,25 +409,6 @@ void WorldState::syncCollider(ColliderRecord& r, bool hierarchyMoved) {
     r.version = v;
 }
 
-bool WorldState::syncSubtree(const Transform& root) {
-    // Only lone colliders are handled here; anything touching a body needs the whole sync.
-    for (const auto& comp : root.gameObject().components()) {
-        if (auto* rb = dynamic_cast<const Rigidbody*>(comp.get()); rb && rb->record_)
-            return false;
-        if (auto* c = dynamic_cast<const Collider*>(comp.get()); c && c->record_) {
-            if (c->record_->inCompound)
-                return false;
-            syncCollider(*c->record_, seenHierarchy != Transform::hierarchyCounter());
-            if (structureDirty)
-                return false;
-        }
-    }
-    for (const Transform* child : root.children())
-        if (!syncSubtree(*child))
-            return false;
-    return true;
-}
-
 void WorldState::sync() {
     // Bodies first: their kind decides how their colliders are built.
     for (auto& bp : bodies) {
@@ -469,18 +448,91 @@ void WorldState::sync() {
             placeBodyFromTransform(b);
     }
 
-    if (depthsDirty) {
-        writeOrder.clear();
-        for (auto& b : bodies)
-            writeOrder.push_back(b.get());
-        std::stable_sort(writeOrder.begin(), writeOrder.end(),
-                         [](const BodyRecord* x, const BodyRecord* y) { return x->depth < y->depth; });
-        depthsDirty = false;
-    }
+    orderBodies();
     structureDirty = false;
-    seenCounter = currentCounter();
+    clearMoved();
     seenHierarchy = Transform::hierarchyCounter();
     seenMeshes = MeshShapes::generation();
+}
+
+void WorldState::orderBodies() {
+    if (!depthsDirty)
+        return;
+    writeOrder.clear();
+    for (auto& b : bodies)
+        writeOrder.push_back(b.get());
+    std::stable_sort(writeOrder.begin(), writeOrder.end(),
+                     [](const BodyRecord* x, const BodyRecord* y) { return x->depth < y->depth; });
+    depthsDirty = false;
+}
+
+bool WorldState::mayWait(const ColliderRecord& r, Need need, int layerMask) {
+    if (need == Need::All || !r.placed || r.inCompound || !r.object)
+        return false;
+    if (need == Need::Solids)
+        return r.trigger;
+    return !((unsigned(layerMask) >> unsigned(r.collider->gameObject().layer())) & 1u);
+}
+
+void WorldState::syncIfChanged(Need need, int layerMask) {
+    if (needsWholeSync()) {
+        sync();
+        return;
+    }
+    if (movedColliders.empty() && movedBodies.empty())
+        return;
+    // Only what moved, in the whole sync's order: bodies first, their colliders, then the bodies' poses.
+    // Fields changed without a move wait for the next step's whole sync.
+    bool bodiesTouched = false;
+    for (BodyRecord* bp : movedBodies) {
+        BodyRecord& b = *bp;
+        b.queued = false;
+        Rigidbody& rb = *b.rigidbody;
+        if (rb.isKinematic != b.kinematic) {
+            b.kinematic = rb.isKinematic;
+            b.shapeDirty = true;
+            bodiesTouched = true;
+        }
+        if (rb.transform().version() != b.version) {
+            b.moved = true;
+            bodiesTouched = true;
+            int d = depthOf(rb.transform());
+            if (d != b.depth) {
+                b.depth = d;
+                depthsDirty = true;
+            }
+        }
+    }
+    movedBodies.clear();
+
+    // Lone colliders a query cannot see stay queued for a later sync.
+    size_t kept = 0;
+    for (size_t i = 0; i < movedColliders.size(); ++i) {
+        ColliderRecord& r = *movedColliders[i];
+        if (mayWait(r, need, layerMask)) {
+            movedColliders[kept++] = &r;
+            continue;
+        }
+        r.queued = false;
+        bodiesTouched = bodiesTouched || r.inCompound;
+        syncCollider(r, false);
+        bodiesTouched = bodiesTouched || r.inCompound;
+        controllersOnBodies = controllersOnBodies || r.onBody;
+    }
+    movedColliders.resize(kept);
+
+    if (bodiesTouched)
+        for (auto& bp : bodies) {
+            BodyRecord& b = *bp;
+            if (b.shapeDirty || b.massDirty || b.membersMoved || !b.everPlaced)
+                rebuildBody(b);
+            else if (b.moved)
+                placeBodyFromTransform(b);
+        }
+    orderBodies();
+    // A collider rebuilt in another place (a new shape, a trigger now) can change who owns what.
+    if (structureDirty)
+        sync();
 }
 
 bool WorldState::writeBack() {
@@ -488,7 +540,10 @@ bool WorldState::writeBack() {
     // own object, whose versions are taken here; when every written body is like that, the sync after
     // the step has nothing to do.
     bool others = !inSync() || controllersOnBodies;
+    bool asleep = false;
     for (BodyRecord* b : writeOrder) {
+        if (!b->kinematic && b->inWorld && !b->body->isActive())
+            asleep = true;
         if (b->kinematic || !b->inWorld || !b->body->isActive())
             continue;
         btTransform t = b->body->getWorldTransform() * comFrame(b->com).inverse();
@@ -499,8 +554,10 @@ bool WorldState::writeBack() {
             m->version = m->collider->transform().version();
         others = others || !tr.children().empty() || !b->followers.empty();
     }
+    // Only a step or Rigidbody::sleep puts a body to sleep.
+    bodiesAsleep = asleep;
     if (!others)
-        seenCounter = currentCounter();
+        clearMoved();
     return others;
 }
 

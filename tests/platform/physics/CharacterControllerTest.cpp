@@ -97,6 +97,60 @@ TEST_F(CharacterControllerTest, SlopesAndSteps) {
     }
 }
 
+TEST_F(CharacterControllerTest, LandsOnGroundFlatTurnedTiltedAndAtItsEdge) {
+    struct Case {
+        const char* name;
+        glm::vec3 groundEuler;
+        float x;          // where the walker drops, the ground's edge at x = 5 (rounded 4 cm in)
+        float expectTopY; // of the ground under the walker
+    } cases[] = {
+        {"level", {0, 0, 0}, 0, 0},
+        {"turned about the vertical", {0, 30, 0}, 0, 0},
+        {"tilted a little", {0, 0, 2}, 0, 0},
+        {"its middle over the edge's rounding", {0, 0, 0}, 4.98f, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoxCollider* ground = box("Ground", {0, -0.5f, 0}, {10, 1, 10});
+        ground->transform().setEulerAngles(c.groundEuler);
+        CharacterController* w = controller({c.x, 3, 0});
+        for (int i = 0; i < 90; ++i) {
+            step();
+            w->simpleMove({0, 0, 0});
+        }
+        EXPECT_TRUE(w->isGrounded());
+        // The capsule's bottom rests on the top face (1 m below its middle).
+        EXPECT_NEAR(w->transform().position().y - 1.0f, c.expectTopY, 0.03f);
+        scene().destroyImmediate(&w->gameObject());
+        scene().destroyImmediate(&ground->gameObject());
+    }
+}
+
+TEST_F(CharacterControllerTest, PassesCloseBesideATurnedWallAndStopsAtIt) {
+    floor();
+    BoxCollider* wall = box("Wall", {3, 2, 0}, {20, 4, 1});
+    wall->transform().setEulerAngles({0, 90, 0}); // its long side along z, its face at x = 2.5
+    CharacterController* passer = controller({1.98f, 1, -6});
+    CharacterController* walker = controller({0, 1, 6});
+    for (int i = 0; i < 60; ++i) {
+        step();
+        passer->move({0, -0.01f, 0.1f});
+        walker->move({0.1f, -0.01f, 0});
+    }
+    EXPECT_NEAR(passer->transform().position().x, 1.98f, 1e-4f) << "two centimetres clear: not deflected";
+    EXPECT_NEAR(passer->transform().position().z, 0.0f, 1e-3f);
+    EXPECT_NEAR(walker->transform().position().x, 2.0f, 0.02f) << "stopped at the face";
+    EXPECT_TRUE(walker->collisionFlags() & CollisionFlags::Sides);
+}
+
+TEST_F(CharacterControllerTest, SunkIntoLevelGroundItIsPushedOut) {
+    floor();
+    CharacterController* c = controller({0, 0.7f, 0}); // its bottom 0.3 m under the floor's top
+    step();
+    c->move({0.01f, 0, 0});
+    EXPECT_GT(c->transform().position().y, 0.98f) << "out of the floor";
+}
+
 TEST_F(CharacterControllerTest, ItsOwnCollidersDoNotBlockIt) {
     floor();
     CharacterController* c = controller({0, 1, 0});

@@ -76,7 +76,9 @@ TEST_F(QueryTest, OurRayCastAgreesWithBulletsOwn) {
         ASSERT_EQ(ours.has_value(), raw.has_value()) << i;
         if (ours) {
             ++hits;
-            EXPECT_NEAR(ours->distance, *raw, 1e-3f);
+            // Boxes, spheres and capsules are solved in closed form here, while Bullet's cast stops
+            // within some millimetres of the surface on rays this long.
+            EXPECT_NEAR(ours->distance, *raw, 1e-2f);
         }
     }
     EXPECT_GT(hits, 50);

@@ -1,6 +1,9 @@
 // Ray casts: every shape, triggers, layer masks, maximum length, and what a cast must not see.
 #include <cmath>
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 #include <thread>
 
 #include "PhysicsFixture.h"
@@ -289,6 +292,131 @@ TEST_F(RaycastTest, SeesCollidersCreatedAndMovedThisFrame) {
     hit = Physics::raycast({0, 0, 0}, {0, 0, 1});
     ASSERT_TRUE(hit.has_value());
     EXPECT_NEAR(hit->distance, 3.0f, 1e-3f);
+}
+
+TEST_F(RaycastTest, TurnedShapesBodyPartsAndStartsInside) {
+    struct Case {
+        const char* name;
+        std::function<void(RaycastTest&, GameObject&)> make;
+        glm::vec3 origin;
+        glm::vec3 direction;
+        std::optional<float> distance; // none: no hit
+        glm::vec3 normal;
+    };
+    const Case cases[] = {
+        {"box turned 45 degrees, struck on its edge-on face",
+         [](RaycastTest&, GameObject& o) {
+             o.transform().setEulerAngles({0, 45, 0});
+             o.addComponent<BoxCollider>()->size = {2, 2, 2};
+         },
+         {0.5f, 0, 0}, {0, 0, 1}, 10.0f - std::sqrt(2.0f) + 0.5f, {1, 0, -1}},
+        {"box tilted, from above",
+         [](RaycastTest&, GameObject& o) {
+             o.transform().setEulerAngles({30, 0, 0});
+             o.addComponent<BoxCollider>()->size = {2, 2, 2};
+         },
+         {0, 10, 10}, {0, -1, 0}, 10.0f - 1.0f / std::cos(glm::radians(30.0f)), {0, 0.866f, 0.5f}},
+        {"box struck on its rounded corner",
+         [](RaycastTest&, GameObject& o) { o.addComponent<BoxCollider>()->size = {2, 2, 2}; },
+         {5, 5, 15}, {-1, -1, -1}, std::sqrt(3.0f) * (5.0f - 0.96f) - 0.04f, {1, 1, 1}},
+        {"box struck on its rounded edge",
+         [](RaycastTest&, GameObject& o) { o.addComponent<BoxCollider>()->size = {2, 2, 2}; },
+         {5, 5, 10}, {-1, -1, 0}, std::sqrt(2.0f) * (5.0f - 0.96f) - 0.04f, {1, 1, 0}},
+        {"sphere grazed near its rim",
+         [](RaycastTest&, GameObject& o) { o.addComponent<SphereCollider>()->radius = 1.0f; },
+         {0.99f, 0, 0}, {0, 0, 1}, 10.0f - std::sqrt(1.0f - 0.99f * 0.99f), {0.99f, 0, -0.141f}},
+        {"capsule lying along x, on its round end",
+         [](RaycastTest&, GameObject& o) {
+             auto* c = o.addComponent<CapsuleCollider>();
+             c->height = 4.0f;
+             c->direction = 0;
+         },
+         {-10, 0, 10}, {1, 0, 0}, 8.0f, {-1, 0, 0}},
+        {"capsule part of a body, turned",
+         [](RaycastTest& t, GameObject& o) {
+             o.addComponent<Rigidbody>()->useGravity = false;
+             GameObject* part = t.object("Part", {0, 0, 10}, &o.transform());
+             part->transform().setEulerAngles({90, 0, 0}); // its axis along z now
+             part->addComponent<CapsuleCollider>()->height = 3.0f;
+         },
+         {0, 0, 0}, {0, 0, 1}, 8.5f, {0, 0, -1}},
+        {"sphere part of a body beside a box part",
+         [](RaycastTest& t, GameObject& o) {
+             o.addComponent<Rigidbody>()->useGravity = false;
+             t.box("Block", {3, 0, 10}, {1, 1, 1}, &o.transform());
+             t.sphere("Ball", {0, 0, 12}, 1.0f, &o.transform());
+         },
+         {0, 0, 0}, {0, 0, 1}, 11.0f, {0, 0, -1}},
+        {"ray starting inside a box", [](RaycastTest&, GameObject& o) { o.addComponent<BoxCollider>()->size = {4, 4, 4}; },
+         {0, 0, 10}, {0, 0, 1}, std::nullopt, {}},
+        {"ray starting inside a sphere", [](RaycastTest&, GameObject& o) { o.addComponent<SphereCollider>()->radius = 2; },
+         {0, 0, 10.5f}, {1, 0, 0}, std::nullopt, {}},
+        {"ray starting inside a capsule", [](RaycastTest&, GameObject& o) { o.addComponent<CapsuleCollider>()->height = 6; },
+         {0, 2.5f, 10}, {0, 1, 0}, std::nullopt, {}},
+        {"ray passing beside a capsule's end", [](RaycastTest&, GameObject& o) { o.addComponent<CapsuleCollider>(); },
+         {0.45f, 0.85f, 0}, {0, 0, 1}, std::nullopt, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* o = object("Target", {0, 0, 10});
+        c.make(*this, *o);
+        auto hit = Physics::raycast(c.origin, c.direction);
+        if (!c.distance) {
+            EXPECT_FALSE(hit.has_value()) << hit->distance;
+        } else {
+            ASSERT_TRUE(hit.has_value());
+            EXPECT_NEAR(hit->distance, *c.distance, 1e-3f);
+            EXPECT_GT(glm::dot(hit->normal, glm::normalize(c.normal)), 0.999f)
+                << hit->normal.x << " " << hit->normal.y << " " << hit->normal.z;
+        }
+        scene().destroyImmediate(o);
+    }
+}
+
+TEST_F(RaycastTest, TheNearestOfManyAlongTheRayWhateverTheirOrder) {
+    // Made far to near, and near to far: a cast that stops looking past its nearest hit so far must
+    // still find the nearest of all.
+    for (bool farFirst : {true, false}) {
+        SCOPED_TRACE(farFirst ? "far first" : "near first");
+        std::vector<GameObject*> made;
+        for (int i = 0; i < 12; ++i) {
+            const int k = farFirst ? 11 - i : i;
+            made.push_back(&box("Box" + std::to_string(k), {0, 0, 10.0f + 5.0f * float(k)}, {2, 2, 2})->gameObject());
+        }
+        made.push_back(&box("Wide", {0, 0, 40}, {60, 60, 1})->gameObject());
+        auto hit = Physics::raycast({0, 0, 0}, {0, 0, 1});
+        ASSERT_TRUE(hit.has_value());
+        EXPECT_EQ(hit->gameObject().name(), "Box0");
+        EXPECT_NEAR(hit->distance, 9.0f, 1e-3f);
+        hit = Physics::raycast({0, 0, 100}, {0, 0, -1});
+        ASSERT_TRUE(hit.has_value());
+        EXPECT_EQ(hit->gameObject().name(), "Box11");
+        for (GameObject* o : made)
+            scene().destroyImmediate(o);
+    }
+}
+
+TEST_F(RaycastTest, ACastOffALayerLeavesItsMovesForTheCastThatSeesIt) {
+    const int enemyBase = Physics::layerIndex("EnemyBase");
+    BoxCollider* moving = box("Moving", {0, 0, 10});
+    moving->gameObject().setLayer(enemyBase);
+    box("Back", {0, 0, 30});
+    step();
+    moving->transform().setPosition({0, 0, 20});
+    auto hit = Physics::raycast({0, 0, 0}, {0, 0, 1}, Physics::kInfinity, 1 << 0);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->gameObject().name(), "Back");
+    hit = Physics::raycast({0, 0, 0}, {0, 0, 1});
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->gameObject().name(), "Moving");
+    EXPECT_NEAR(hit->distance, 19.5f, 1e-3f) << "where it went, not where it was";
+    // Moved again and put on the seen layer while it waits.
+    moving->transform().setPosition({0, 0, 15});
+    EXPECT_FALSE(Physics::raycast({0, 0, 0}, {0, 0, 1}, 25.0f, 1 << 9).has_value());
+    moving->gameObject().setLayer(0);
+    hit = Physics::raycast({0, 0, 0}, {0, 0, 1}, Physics::kInfinity, 1 << 0);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_NEAR(hit->distance, 14.5f, 1e-3f);
 }
 
 TEST_F(RaycastTest, HudButtonThroughAnOrthographicCamera) {

@@ -183,6 +183,15 @@ TEST_F(RigidbodyTest, MovingAStaticColliderWakesWhatRestsOnIt) {
     shelf->transform().setPosition({10, 0, 0});
     stepSeconds(0.5);
     EXPECT_LT(rb->transform().position().y, 0.0f);
+
+    // Put to sleep in code right after a step that found everybody awake.
+    Rigidbody* other = body(box("Other", {10, 0.6f, 0}));
+    step();
+    ASSERT_FALSE(other->isSleeping());
+    other->sleep();
+    shelf->transform().setPosition({20, 0, 0});
+    stepSeconds(0.5);
+    EXPECT_LT(other->transform().position().y, 0.0f);
 }
 
 // The same scene and the same calls give the same poses, to the last bit.
