@@ -1,6 +1,7 @@
 // Ray casts, overlaps and sweeps against the world, filtered by layer and by what is alive.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/physics/detail/WorldState.h"
 #include "platform/scene/GameObject.h"
@@ -50,9 +51,10 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
     }
 };
 
-// Where a ray of direction `d` from `o` first enters the box [lo, hi] (0 when it starts inside), or
-// nothing when it misses; in units of `d`.
-std::optional<float> entryDistance(const btVector3& o, const btVector3& d, const btVector3& lo, const btVector3& hi) {
+// The stretch of a ray of direction `d` from `o` inside the box [lo, hi]: where it enters (0 when it
+// starts inside) and where it leaves, in units of `d`; nothing when it misses.
+std::optional<std::pair<float, float>> boxSpan(const btVector3& o, const btVector3& d, const btVector3& lo,
+                                               const btVector3& hi) {
     float tmin = 0, tmax = std::numeric_limits<float>::infinity();
     for (int i = 0; i < 3; ++i) {
         if (std::abs(d[i]) < 1e-12f) {
@@ -68,7 +70,7 @@ std::optional<float> entryDistance(const btVector3& o, const btVector3& d, const
         if (tmin > tmax)
             return std::nullopt;
     }
-    return tmin;
+    return std::pair{tmin, tmax};
 }
 
 enum class RayOutcome { Hit, Miss, OtherShape };
@@ -186,8 +188,8 @@ struct RayWalk : btBroadphaseRayCallback {
         if (!result.needsCollision(o->getBroadphaseHandle()))
             return true;
         if (result.hit) {
-            auto enter = entryDistance(from, delta, proxy->m_aabbMin, proxy->m_aabbMax);
-            if (!enter || *enter > result.m_closestHitFraction)
+            auto span = boxSpan(from, delta, proxy->m_aabbMin, proxy->m_aabbMax);
+            if (!span || span->first > result.m_closestHitFraction)
                 return true;
         }
         const btCollisionShape& shape = *o->getCollisionShape();
@@ -226,27 +228,6 @@ struct RayWalk : btBroadphaseRayCallback {
     btTransform fromPose, toPose;
     RayCallback& result;
 };
-
-// Where a ray leaves the box [lo, hi], or nothing when it misses it; rays of unlimited length are cut
-// there, since nothing lies beyond.
-std::optional<float> exitDistance(const btVector3& o, const btVector3& d, const btVector3& lo, const btVector3& hi) {
-    float tmin = 0, tmax = std::numeric_limits<float>::infinity();
-    for (int i = 0; i < 3; ++i) {
-        if (std::abs(d[i]) < 1e-12f) {
-            if (o[i] < lo[i] || o[i] > hi[i])
-                return std::nullopt;
-            continue;
-        }
-        float t0 = (lo[i] - o[i]) / d[i], t1 = (hi[i] - o[i]) / d[i];
-        if (t0 > t1)
-            std::swap(t0, t1);
-        tmin = std::max(tmin, t0);
-        tmax = std::min(tmax, t1);
-        if (tmin > tmax)
-            return std::nullopt;
-    }
-    return tmax;
-}
 
 bool sweepWanted(const btCollisionObject* o, const ColliderRecord& self, const WorldState& w) {
     if (!o || o == self.object.get() || !o->hasContactResponse())
@@ -441,10 +422,10 @@ std::optional<RaycastHit> WorldState::raycast(const glm::vec3& origin, const glm
     if (!std::isfinite(length) || length > 1e4f) {
         btVector3 lo, hi;
         broadphase.getBroadphaseAabb(lo, hi);
-        auto exit = exitDistance(from, dir, lo, hi);
-        if (!exit)
+        auto span = boxSpan(from, dir, lo, hi);
+        if (!span)
             return std::nullopt;
-        length = std::min(length, *exit + 1.0f);
+        length = std::min(length, span->second + 1.0f);
     }
     const btVector3 to = from + dir * length;
     RayCallback cb;

@@ -290,6 +290,8 @@ struct WorldState {
     void clearMoved();
     static bool mayWait(const ColliderRecord& r, Need need, int layerMask);
     void orderBodies(); // the write-back order again, when depths changed
+    /// Rebuilds the bodies whose shape, mass or members changed and moves those whose transform moved.
+    void placeBodies();
     /// Brings one collider up to date; `hierarchyMoved` asks it to look for the body it belongs to again.
     void syncCollider(ColliderRecord& r, bool hierarchyMoved);
     void place(ColliderRecord& r, BodyRecord* owner);

@@ -440,6 +440,16 @@ void WorldState::sync() {
         controllersOnBodies = controllersOnBodies || rp->onBody;
     }
 
+    placeBodies();
+
+    orderBodies();
+    structureDirty = false;
+    clearMoved();
+    seenHierarchy = Transform::hierarchyCounter();
+    seenMeshes = MeshShapes::generation();
+}
+
+void WorldState::placeBodies() {
     for (auto& bp : bodies) {
         BodyRecord& b = *bp;
         if (b.shapeDirty || b.massDirty || b.membersMoved || !b.everPlaced)
@@ -447,12 +457,6 @@ void WorldState::sync() {
         else if (b.moved)
             placeBodyFromTransform(b);
     }
-
-    orderBodies();
-    structureDirty = false;
-    clearMoved();
-    seenHierarchy = Transform::hierarchyCounter();
-    seenMeshes = MeshShapes::generation();
 }
 
 void WorldState::orderBodies() {
@@ -522,13 +526,7 @@ void WorldState::syncIfChanged(Need need, int layerMask) {
     movedColliders.resize(kept);
 
     if (bodiesTouched)
-        for (auto& bp : bodies) {
-            BodyRecord& b = *bp;
-            if (b.shapeDirty || b.massDirty || b.membersMoved || !b.everPlaced)
-                rebuildBody(b);
-            else if (b.moved)
-                placeBodyFromTransform(b);
-        }
+        placeBodies();
     orderBodies();
     // A collider rebuilt in another place (a new shape, a trigger now) can change who owns what.
     if (structureDirty)
