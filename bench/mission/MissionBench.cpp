@@ -93,39 +93,24 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kWarmUpFrames = 300; // start-up effects settled, first shots fired
 
-std::string content(const std::string& rel) {
-    return std::string(TIDEWATCH_SOURCE_DIR) + "/content/" + rel;
-}
-
 struct Mission {
-    std::unique_ptr<Engine> engine;
-    GameHooks hooks;
+    bench::LoadedMission loaded;
     std::unique_ptr<Autoplay> autoplay;
+    Engine& engine() { return *loaded.engine; }
 };
 
 // The engine as the executable makes it, seed 7, mission `n` selected and its scene loaded.
 Mission load(int n, bool headless, bool autoplay) {
-    Mission m;
-    m.engine = std::make_unique<Engine>();
-    Engine& e = *m.engine;
-    e.setContentDir(content(""));
-    e.setPrefs(Prefs(std::string("/tmp/tidewatch-bench-mission-prefs.json")));
     Random::global().setSeed(7);
-    e.screen().width = 1280;
-    e.screen().height = 720;
-    ProjectSettings::load(content("project.json")).apply(e);
-    registerGame(e, m.hooks, headless);
-    e.scenes().loadBuildList(content("scenes/build.json"));
-    m.hooks.selectMission(e, n);
-    e.scenes().loadSceneNow("GamePlayPoliceBoat");
-    if (autoplay && m.hooks.makeAutoplay)
-        m.autoplay = m.hooks.makeAutoplay(e);
+    Mission m{bench::loadMission(n, headless, "/tmp/tidewatch-bench-mission-prefs.json"), nullptr};
+    if (autoplay && m.loaded.hooks.makeAutoplay)
+        m.autoplay = m.loaded.hooks.makeAutoplay(m.engine());
     return m;
 }
 
 // Without the autoplay, presses the start button as a player would; then runs the warm-up frames.
 template <class Frame> void start(Mission& m, Frame frame) {
-    Engine& e = *m.engine;
+    Engine& e = m.engine();
     if (!m.autoplay)
         bench::pressStartMission(e, frame);
     for (int i = 0; i < kWarmUpFrames; ++i)
@@ -152,7 +137,7 @@ template <class Frame> void measure(benchmark::State& state, Frame frame) {
 
 void Headless(benchmark::State& state, bool autoplay) {
     Mission m = load(1, true, autoplay);
-    Engine& e = *m.engine;
+    Engine& e = m.engine();
     bool playing = true;
     auto frame = [&] {
         if (m.autoplay && playing)
@@ -171,7 +156,7 @@ void Windowed(benchmark::State& state, bool autoplay) {
         return;
     }
     Mission m = load(1, false, autoplay);
-    Engine& e = *m.engine;
+    Engine& e = m.engine();
     SdlDriver driver(false);
     RunOptions options;
     std::string error;

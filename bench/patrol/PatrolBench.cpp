@@ -36,29 +36,9 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-std::string content(const std::string& rel) { return std::string(TIDEWATCH_SOURCE_DIR) + "/content/" + rel; }
+using Mission = bench::LoadedMission;
 
-struct Mission {
-    std::unique_ptr<Engine> engine;
-    GameHooks hooks;
-};
-
-// The engine as the executable makes it, mission `n` selected and its scene loaded.
-Mission load(int n, bool headless) {
-    Mission m;
-    m.engine = std::make_unique<Engine>();
-    Engine& e = *m.engine;
-    e.setContentDir(content(""));
-    e.setPrefs(Prefs(std::string("/tmp/tidewatch-bench-prefs.json")));
-    e.screen().width = 1280;
-    e.screen().height = 720;
-    ProjectSettings::load(content("project.json")).apply(e);
-    registerGame(e, m.hooks, headless);
-    e.scenes().loadBuildList(content("scenes/build.json"));
-    m.hooks.selectMission(e, n);
-    e.scenes().loadSceneNow("GamePlayPoliceBoat");
-    return m;
-}
+Mission load(int n, bool headless) { return bench::loadMission(n, headless, "/tmp/tidewatch-bench-prefs.json"); }
 
 // Presses the start button, and for the driving case opens the throttle and holds the wheel over.
 template <class Frame> void start(Engine& e, bool drive, Frame frame) {

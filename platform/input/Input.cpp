@@ -39,10 +39,9 @@ void Input::setDeviceAxis(std::string_view name, float value) {
     if (tap_ && value != deviceAxis(name)) {
         InputEvent e;
         e.kind = InputEvent::Kind::Axis;
-        e.frame = framesBegun_;
         e.key = name;
         e.value = value;
-        tap_(e);
+        emit(e);
     }
     for (auto& [n, v] : deviceAxes_)
         if (n == name) {

@@ -8,6 +8,7 @@
 #include "core/GameController.h"
 #include "enemies/BoatEnemyAIscript.h"
 #include "enemies/NavmeshAgentScript.h"
+#include "platform/app/AutomationTarget.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/mesh/Mesh.h"
@@ -47,13 +48,6 @@ bool crosses(const MeshRenderer& r, glm::vec3 a, glm::vec3 b) {
             return false;
     }
     return true;
-}
-
-std::string pathOf(const GameObject& o) {
-    std::string path = o.name();
-    for (const Transform* t = o.transform().parent(); t; t = t->parent())
-        path = t->gameObject().name() + "/" + path;
-    return path;
 }
 
 // The mission scene as shipped (content/scenes/GamePlayPoliceBoat.json): it loads without a complaint,
@@ -214,7 +208,7 @@ TEST_F(MissionSceneTest, NoSceneryStandsInTheLinesOfFireFromEitherPost) {
             for (const Aim& aim : aims) {
                 // What stands right at the gunman's feet is the ground he is on.
                 const glm::vec3 to = aim.at - glm::normalize(aim.at - post) * 1.5f;
-                EXPECT_FALSE(crosses(*r, post, to)) << pathOf(o) << " stands between the post at " << post.y
+                EXPECT_FALSE(crosses(*r, post, to)) << objectPath(o) << " stands between the post at " << post.y
                                                      << " m and " << aim.what;
             }
     }
