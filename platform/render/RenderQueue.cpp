@@ -117,6 +117,15 @@ void addParticles(CameraView& v, RenderService& render, const ParticleSystem& ps
     v.transparent.push_back(d);
 }
 
+// Orders `items` nearest first by `distance` and keeps the first `most`. An insertion sort: stable, and no
+// buffer from the heap (there are a handful each frame).
+template <class T, class Distance> void keepNearest(std::vector<T>& items, int most, Distance distance) {
+    for (size_t i = 1; i < items.size(); ++i)
+        for (size_t j = i; j > 0 && distance(items[j]) < distance(items[j - 1]); --j)
+            std::swap(items[j], items[j - 1]);
+    if (int(items.size()) > most)
+        items.resize(size_t(most));
+}
 
 // Screen pixels (x from the left, y from the bottom) of a point the view sees.
 glm::vec3 toPixels(const CameraView& v, const glm::vec3& p) {
@@ -398,13 +407,8 @@ void RenderQueue::build(const Camera& camera, RenderService& render, const Scene
     for (const PointLightData& p : lighting.points)
         if (frustum.intersects(Bounds{p.position, glm::vec3(p.range)}))
             v.points.push_back(p);
-    auto nearness = [&](const PointLightData& p) { return glm::length(p.position - v.eye) - p.range; };
-    // Insertion sort: stable, and no buffer from the heap (there are few lights).
-    for (size_t i = 1; i < v.points.size(); ++i)
-        for (size_t j = i; j > 0 && nearness(v.points[j]) < nearness(v.points[j - 1]); --j)
-            std::swap(v.points[j], v.points[j - 1]);
-    if (int(v.points.size()) > kMaxPointLights)
-        v.points.resize(size_t(kMaxPointLights));
+    keepNearest(v.points, kMaxPointLights,
+                [&](const PointLightData& p) { return glm::length(p.position - v.eye) - p.range; });
 
     // The shallows the view sees (every sea vertex works through the list), nearest first by the distance
     // from the eye to their edge.
@@ -414,14 +418,9 @@ void RenderQueue::build(const Camera& camera, RenderService& render, const Scene
         if (frustum.intersects(Bounds{{a.centre.x, a.level, a.centre.y}, {r, 5.0f, r}}))
             v.shallows.push_back(a);
     }
-    auto shoreDistance = [&](const ShallowArea& a) {
+    keepNearest(v.shallows, kMaxShallows, [&](const ShallowArea& a) {
         return glm::length(a.centre - glm::vec2(v.eye.x, v.eye.z)) - std::max(a.radius.x, a.radius.y);
-    };
-    for (size_t i = 1; i < v.shallows.size(); ++i)
-        for (size_t j = i; j > 0 && shoreDistance(v.shallows[j]) < shoreDistance(v.shallows[j - 1]); --j)
-            std::swap(v.shallows[j], v.shallows[j - 1]);
-    if (int(v.shallows.size()) > kMaxShallows)
-        v.shallows.resize(size_t(kMaxShallows));
+    });
 }
 
 std::vector<CameraView> RenderQueue::buildAll(RenderService& render) {

@@ -42,13 +42,18 @@ std::string cacheFile(const std::string& folder, uint64_t hash) {
     return folder + "/" + name;
 }
 
+/// Reads a cache file's header: true when it is ours, of this version, and sized as `recipe` paints.
+bool headerFits(std::istream& in, const SpriteRecipe& recipe) {
+    CacheHeader header{};
+    return in.read(reinterpret_cast<char*>(&header), sizeof header) && std::memcmp(header.magic, kCacheMagic, 4) == 0 &&
+           header.version == kCacheVersion && header.width == uint32_t(recipe.width) &&
+           header.height == uint32_t(recipe.height);
+}
+
 /// The cached image of `recipe`, or an empty image when there is none that fits.
 Image readCached(const std::string& folder, const SpriteRecipe& recipe) {
     std::ifstream in(cacheFile(folder, recipe.hash), std::ios::binary);
-    CacheHeader header{};
-    if (!in.read(reinterpret_cast<char*>(&header), sizeof header) || std::memcmp(header.magic, kCacheMagic, 4) != 0 ||
-        header.version != kCacheVersion || header.width != uint32_t(recipe.width) ||
-        header.height != uint32_t(recipe.height))
+    if (!headerFits(in, recipe))
         return {};
     Image image = Image::blank(recipe.width, recipe.height);
     if (!in.read(reinterpret_cast<char*>(image.pixels.data()), std::streamsize(image.pixels.size())) ||
@@ -62,14 +67,11 @@ Image readCached(const std::string& folder, const SpriteRecipe& recipe) {
 bool cachedFits(const std::string& folder, const SpriteRecipe& recipe) {
     const std::string file = cacheFile(folder, recipe.hash);
     std::ifstream in(file, std::ios::binary);
-    CacheHeader header{};
-    if (!in.read(reinterpret_cast<char*>(&header), sizeof header) || std::memcmp(header.magic, kCacheMagic, 4) != 0 ||
-        header.version != kCacheVersion || header.width != uint32_t(recipe.width) ||
-        header.height != uint32_t(recipe.height))
+    if (!headerFits(in, recipe))
         return false;
     std::error_code ec;
     const auto bytes = fs::file_size(file, ec);
-    return !ec && bytes == sizeof header + std::size_t(recipe.width) * std::size_t(recipe.height) * 4;
+    return !ec && bytes == sizeof(CacheHeader) + std::size_t(recipe.width) * std::size_t(recipe.height) * 4;
 }
 
 /// Best effort: a cache that cannot be written only costs painting again next time. True when the file is in
