@@ -13,25 +13,12 @@ ControlsCard::View ControlsCard::currentView() {
 }
 
 void ControlsCard::onEnable() {
-    // Read each time the card shows: help can be asked for from any view.
-    switch (OneView ? View::Boat : currentView()) {
-    case View::Boat:
-        HudText::write(Heading, BoatHeading);
-        HudText::write(Lines, BoatLines);
-        break;
-    case View::Rifle:
-        HudText::write(Heading, RifleHeading);
-        HudText::write(Lines, RifleLines);
-        break;
-    case View::Scope:
-        HudText::write(Heading, ScopeHeading);
-        HudText::write(Lines, ScopeLines);
-        break;
-    case View::MachineGun:
-        HudText::write(Heading, MachineGunHeading);
-        HudText::write(Lines, MachineGunLines);
-        break;
-    }
+    // Read each time the card shows: help can be asked for from any view. In the order of `View`.
+    const std::string* headings[] = {&BoatHeading, &RifleHeading, &ScopeHeading, &MachineGunHeading};
+    const std::string* lines[] = {&BoatLines, &RifleLines, &ScopeLines, &MachineGunLines};
+    const auto view = size_t(OneView ? View::Boat : currentView());
+    HudText::write(Heading, *headings[view]);
+    HudText::write(Lines, *lines[view]);
 }
 
 void ControlsCard::registerType(tw::TypeRegistry& registry) {
