@@ -59,7 +59,12 @@ int AudioService::addSounds(const SoundLibrary& library) {
     int added = 0;
     for (const std::string& name : library.names())
         if (const Sound* sound = library.find(name)) {
-            addClip(sound->name.empty() ? name : sound->name, sound->samples, 1, sound->loop);
+            AudioClip clip;
+            clip.name = sound->name.empty() ? name : sound->name;
+            clip.samples = sound->samples;
+            clip.loop = sound->loop;
+            clip.unsampledFrames = sound->samples.empty() ? sound->length : 0;
+            addClip(std::move(clip));
             ++added;
         }
     return added;
@@ -67,7 +72,9 @@ int AudioService::addSounds(const SoundLibrary& library) {
 
 int AudioService::loadSoundFolder(const std::string& folder) {
     SoundLibrary library;
-    int good = library.loadFolder(folder);
+    // The recorder that stands in for a device never plays a sample: it needs only the lengths.
+    const bool heard = mixer_->hasDevice();
+    int good = library.loadFolder(folder, heard ? SoundLibrary::Make::Samples : SoundLibrary::Make::LengthOnly);
     addSounds(library);
     return good;
 }

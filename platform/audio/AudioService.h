@@ -47,7 +47,8 @@ public:
     /// Adds every sound of a synthesised library as a mono clip (placeholders too, so a bad recipe plays
     /// its short silence rather than failing scene loads). Returns how many were added.
     int addSounds(const SoundLibrary& library);
-    /// Synthesises the recipes of a folder (content/sounds) and adds them. Returns how many recipes were good.
+    /// Synthesises the recipes of a folder (content/sounds) and adds them; with no device to hear them, only
+    /// their lengths are worked out. Returns how many recipes were good.
     int loadSoundFolder(const std::string& folder);
 
     // Voices.

@@ -14,11 +14,14 @@ namespace {
 constexpr RecipeFolder kSoundRecipes{"sound", "is silent"};
 } // namespace
 
-int SoundLibrary::loadFolder(const std::string& folder) {
+int SoundLibrary::loadFolder(const std::string& folder, Make make) {
+    auto build = [make](const SoundRecipe& recipe) {
+        return make == Make::Samples ? synthesize(recipe) : std::vector<int16_t>();
+    };
     return kSoundRecipes.load(
-        folder, parseSoundRecipe, [](const SoundRecipe& recipe) { return recipe.duration; }, synthesize,
+        folder, parseSoundRecipe, [](const SoundRecipe& recipe) { return recipe.duration; }, build,
         [&](const std::string& name, const SoundRecipe& recipe, std::vector<int16_t> samples) {
-            sounds_[name] = Sound{name, std::move(samples), recipe.loop, false};
+            sounds_[name] = Sound{name, std::move(samples), synthesizedLength(recipe), recipe.loop, false};
         },
         [&](const std::string& name) { storePlaceholder(name); });
 }
@@ -26,7 +29,9 @@ int SoundLibrary::loadFolder(const std::string& folder) {
 bool SoundLibrary::add(const std::string& name, const nlohmann::json& recipe, const std::string& fileForErrors) {
     try {
         const SoundRecipe parsed = parseSoundRecipe(recipe, fileForErrors);
-        sounds_[name] = Sound{name, synthesize(parsed), parsed.loop, false};
+        std::vector<int16_t> samples = synthesize(parsed);
+        const std::size_t length = samples.size();
+        sounds_[name] = Sound{name, std::move(samples), length, parsed.loop, false};
         return true;
     } catch (const DataError& e) {
         Log::error(std::string(e.what()) + kSoundRecipes.fallbackNote(name));
@@ -56,8 +61,8 @@ std::vector<std::string> SoundLibrary::names() const {
 }
 
 Sound SoundLibrary::silence(const std::string& name) {
-    return Sound{name, std::vector<int16_t>(std::size_t(std::lround(kPlaceholderSeconds * kSampleRate)), 0), false,
-                 true};
+    const auto length = std::size_t(std::lround(kPlaceholderSeconds * kSampleRate));
+    return Sound{name, std::vector<int16_t>(length, 0), length, false, true};
 }
 
 void SoundLibrary::storePlaceholder(const std::string& name) {

@@ -11,9 +11,10 @@ namespace tw {
 /// A synthesised sound: mono signed 16-bit samples at kSampleRate.
 struct Sound {
     std::string name;
-    std::vector<int16_t> samples;
-    bool loop = false;        // the recipe asks players to loop it
-    bool placeholder = false; // silence standing in for a bad or missing recipe
+    std::vector<int16_t> samples; // empty when loaded for its length only
+    std::size_t length = 0;       // in samples, also when they were not made
+    bool loop = false;            // the recipe asks players to loop it
+    bool placeholder = false;     // silence standing in for a bad or missing recipe
 };
 
 /// Every sound of the game by name, synthesised from content/sounds/<name>.json at start-up. Bad data never
@@ -23,9 +24,12 @@ class SoundLibrary {
 public:
     static constexpr float kPlaceholderSeconds = 0.05f;
 
+    /// What loading makes of a recipe: its samples, or only its length (where nothing is ever heard).
+    enum class Make { Samples, LengthOnly };
+
     /// Synthesises every *.json in `folder` (in name order); the file name without ".json" is the sound's
     /// name. Returns how many recipes were synthesised without error. A missing folder logs an error.
-    int loadFolder(const std::string& folder);
+    int loadFolder(const std::string& folder, Make make = Make::Samples);
 
     /// Synthesises one recipe under `name`, replacing any sound of that name. False (silence stored, error
     /// logged) when the recipe is bad.

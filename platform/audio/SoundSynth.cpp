@@ -181,8 +181,12 @@ void renderLayer(const SoundLayer& layer, uint32_t repetition, std::vector<float
 
 } // namespace
 
+std::size_t synthesizedLength(const SoundRecipe& recipe) {
+    return samplesFor(recipe.duration);
+}
+
 std::vector<int16_t> synthesize(const SoundRecipe& recipe) {
-    const std::size_t length = samplesFor(recipe.duration);
+    const std::size_t length = synthesizedLength(recipe);
     const std::size_t fade = recipe.loop ? std::min(samplesFor(recipe.crossfade), length) : 0;
     std::vector<float> mix(length + fade, 0.0f);
 

@@ -110,5 +110,7 @@ SoundRecipe parseSoundRecipe(const nlohmann::json& json, const std::string& file
 /// Renders a parsed recipe: round(duration * kSampleRate) samples. Deterministic: the same recipe gives the
 /// same samples. Levels past full scale are clipped.
 std::vector<int16_t> synthesize(const SoundRecipe& recipe);
+/// How many samples synthesize(recipe) returns, without making them.
+std::size_t synthesizedLength(const SoundRecipe& recipe);
 
 } // namespace tw

@@ -7,6 +7,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioService.h"
 #include "platform/audio/NullMixer.h"
+#include "platform/audio/SoundLibrary.h"
 #include "platform/core/Log.h"
 #include "platform/scene/AssetCatalog.h"
 #include "platform/scene/Engine.h"
@@ -248,17 +249,23 @@ TEST_F(AudioSourceTest, ClipNamesAreKnownToTheAssetCheck) {
     EXPECT_EQ(&installAudio(engine(), true), audio) << "installing twice keeps the first service";
 }
 
-TEST(AudioInstall, SynthesisesEveryContentSound) {
+TEST(AudioInstall, HeadlessKeepsEveryContentSoundAtItsSynthesisedLength) {
     Engine engine;
     engine.setContentDir(test::contentPath(""));
     AudioService& audio = installAudio(engine, true);
+    SoundLibrary heard;
+    heard.loadFolder(test::contentPath("sounds"));
     int recipes = 0;
     for (const auto& e : std::filesystem::directory_iterator(test::contentPath("sounds")))
         if (e.path().extension() == ".json") {
             ++recipes;
-            auto clip = audio.findClip(e.path().stem().string());
+            const std::string name = e.path().stem().string();
+            auto clip = audio.findClip(name);
             ASSERT_TRUE(clip) << e.path();
+            ASSERT_TRUE(heard.find(name)) << e.path();
             EXPECT_GT(clip->length(), 0.0f) << e.path();
+            EXPECT_EQ(clip->frames(), heard.find(name)->samples.size()) << e.path();
+            EXPECT_TRUE(clip->samples.empty()) << e.path() << ": nothing hears them headless";
         }
     EXPECT_GT(recipes, 0);
     EXPECT_FALSE(audio.mixer().hasDevice());
