@@ -56,10 +56,11 @@ public:
     virtual void onEnable() {}
     virtual void onDisable() {}
     virtual void start() {}
-    virtual void update() {}
-    virtual void fixedUpdate() {}
-    virtual void lateUpdate() {}
-    virtual void onGui() {}
+    // The empty call-backs note that this type has none, so the scene stops visiting it for them.
+    virtual void update() { lacks_ |= kLacksUpdate; }
+    virtual void fixedUpdate() { lacks_ |= kLacksFixedUpdate; }
+    virtual void lateUpdate() { lacks_ |= kLacksLateUpdate; }
+    virtual void onGui() { lacks_ |= kLacksGui; }
     virtual void onApplicationFocus(bool /*focused*/) {}
     virtual void onApplicationPause(bool /*paused*/) {}
     virtual void onApplicationQuit() {}
@@ -92,10 +93,12 @@ public:
 private:
     friend class Scene;
     friend class GameObject;
+    enum : unsigned char { kLacksFixedUpdate = 1, kLacksUpdate = 2, kLacksLateUpdate = 4, kLacksGui = 8 };
     bool enabled_ = true;
     bool live_ = false;
     bool started_ = false;
     bool startQueued_ = false;
+    unsigned char lacks_ = 0; // kLacks* bits: per-frame call-backs found to be the empty ones above
 };
 
 } // namespace tw

@@ -363,16 +363,21 @@ void Scene::refreshLive(Behaviour& b) {
     b.live_ = should;
     if (should) {
         live_.push_back(&b);
+        for (int p = 0; p < kPhases; ++p)
+            if (!(b.lacks_ & (1u << p)))
+                phases_[p].push_back(&b);
         if (!b.started_ && !b.startQueued_) {
             b.startQueued_ = true;
             startQueue_.push_back(b.weak_from_this());
         }
         b.onEnable();
     } else {
-        auto it = std::find(live_.begin(), live_.end(), &b);
-        if (it != live_.end()) {
-            *it = nullptr;
-            liveHasHoles_ = true;
+        for (std::vector<Behaviour*>* list : {&live_, &phases_[0], &phases_[1], &phases_[2], &phases_[3]}) {
+            auto it = std::find(list->begin(), list->end(), &b);
+            if (it != list->end()) {
+                *it = nullptr;
+                liveHasHoles_ = true;
+            }
         }
         b.onDisable();
     }
@@ -407,33 +412,34 @@ void Scene::runStarts() {
     --depth_;
 }
 
-void Scene::fixedUpdate() {
-    forLive([](Behaviour& b) {
-        if (b.started_)
-            b.fixedUpdate();
-    });
+template <void (Behaviour::*Call)(), Scene::Phase P>
+void Scene::runPhase() {
+    static_assert(Behaviour::kLacksFixedUpdate == 1 << kFixedUpdate && Behaviour::kLacksUpdate == 1 << kUpdate &&
+                  Behaviour::kLacksLateUpdate == 1 << kLateUpdate && Behaviour::kLacksGui == 1 << kGui);
+    ++depth_;
+    std::vector<Behaviour*>& list = phases_[P];
+    size_t n = list.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = list[i];
+        if (!b || !b->live_ || !b->started_)
+            continue;
+        (b->*Call)();
+        // Still listed means still alive; one that ran the empty call-back leaves this list for good.
+        if (list[i] == b && (b->lacks_ & (1u << P))) {
+            list[i] = nullptr;
+            liveHasHoles_ = true;
+        }
+    }
+    --depth_;
 }
 
-void Scene::update() {
-    forLive([](Behaviour& b) {
-        if (b.started_)
-            b.update();
-    });
-}
+void Scene::fixedUpdate() { runPhase<&Behaviour::fixedUpdate, kFixedUpdate>(); }
 
-void Scene::lateUpdate() {
-    forLive([](Behaviour& b) {
-        if (b.started_)
-            b.lateUpdate();
-    });
-}
+void Scene::update() { runPhase<&Behaviour::update, kUpdate>(); }
 
-void Scene::onGui() {
-    forLive([](Behaviour& b) {
-        if (b.started_)
-            b.onGui();
-    });
-}
+void Scene::lateUpdate() { runPhase<&Behaviour::lateUpdate, kLateUpdate>(); }
+
+void Scene::onGui() { runPhase<&Behaviour::onGui, kGui>(); }
 
 void Scene::sendToAll(const std::function<void(Behaviour&)>& call) { forLive(call); }
 
@@ -658,10 +664,16 @@ void Scene::flushDestroys() {
             o.components_.erase(std::remove(o.components_.begin(), o.components_.end(), c), o.components_.end());
         }
     }
-    if (liveHasHoles_ && depth_ == 0) {
-        live_.erase(std::remove(live_.begin(), live_.end(), nullptr), live_.end());
-        liveHasHoles_ = false;
-    }
+    compactLive();
+}
+
+void Scene::compactLive() {
+    if (!liveHasHoles_ || depth_ != 0)
+        return;
+    live_.erase(std::remove(live_.begin(), live_.end(), nullptr), live_.end());
+    for (auto& list : phases_)
+        list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+    liveHasHoles_ = false;
 }
 
 void Scene::clearForLoad() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <algorithm>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -157,6 +158,11 @@ private:
     bool due(RoutineEntry& e, bool fixedStep);
     template <class F>
     void forLive(F&& f);
+    // The live behaviours that may have each per-frame call-back, in the order they went live.
+    enum Phase { kFixedUpdate, kUpdate, kLateUpdate, kGui, kPhases };
+    template <void (Behaviour::*Call)(), Phase P>
+    void runPhase();
+    void compactLive();
 
     Engine* engine_;
     nlohmann::json environment_;
@@ -171,6 +177,7 @@ private:
     NameIndex byName_;
     NameIndex byTag_;
     std::vector<Behaviour*> live_;
+    std::array<std::vector<Behaviour*>, kPhases> phases_;
     bool liveHasHoles_ = false;
     std::vector<std::weak_ptr<Component>> startQueue_;
     std::vector<RoutineEntry> routines_;
