@@ -19,6 +19,7 @@ namespace {
 constexpr int kSlideIterations = 5;
 constexpr int kRecoverIterations = 4;
 constexpr float kBelowNormal = 0.2f; // a hit normal with more up than this is ground, with less down a ceiling
+constexpr float kNearbyMargin = 0.25f; // metres around a move's reach in which its solids are gathered at once
 
 using Sweep = physics_detail::WorldState::SweepHit;
 
@@ -36,6 +37,7 @@ struct Mover {
     const btConvexShape& shape;
     float skin;
     float walkableY; // cos of the slope limit
+    const physics_detail::WorldState::Nearby* nearby;
     int flags = 0;
 
     // Moves the capsule from `at` by `delta` in one sweep, stopping `skin` short of what it hits.
@@ -44,7 +46,7 @@ struct Mover {
         if (len < 1e-6f)
             return std::nullopt;
         btVector3 dir = delta / len;
-        auto hit = world.sweep(shape, at, at + dir * (len + skin), self);
+        auto hit = world.sweep(shape, at, at + dir * (len + skin), self, nearby);
         if (!hit) {
             at += delta;
             return std::nullopt;
@@ -105,19 +107,30 @@ int CharacterController::move(glm::vec3 displacement) {
     const bool wasGrounded = isGrounded();
     const btTransform startPose = w.colliderPose(self);
     self.object->setWorldTransform(startPose);
-    btVector3 at = startPose.getOrigin() + w.depenetrate(self, kRecoverIterations);
-
-    // Sweeps use the capsule shrunk by the skin and stop a skin short, so the real capsule ends up
-    // touching what it ran into while the sweeps never start in contact.
     const auto& full = *static_cast<const btCapsuleShape*>(self.built.shape.get());
     const float skin = std::clamp(skinWidth, 1e-3f, 0.9f * full.getRadius());
-    btCapsuleShape sweepShape(full.getRadius() - skin, 2.0f * full.getHalfHeight());
-    Mover m{w, self, sweepShape, skin, std::cos(std::clamp(slopeLimit, 0.0f, 90.0f) * kDegToRad)};
     const btVector3 d = toBt(displacement);
     const btVector3 up(0, 1, 0);
     const float vertical = d.y();
     const btVector3 horizontal(d.x(), 0, d.z());
     const bool walking = horizontal.length2() > 1e-12f;
+
+    // The push-out and the sweeps below all look at the solids within the move's reach: one walk of the
+    // broadphase gathers them. A query that would leave the box walks the broadphase itself.
+    physics_detail::WorldState::Nearby& nearby = w.nearbyScratch;
+    {
+        btVector3 lo, hi;
+        full.getAabb(startPose, lo, hi);
+        const float reach = horizontal.length() + std::max(stepOffset, 0.0f) + std::abs(vertical) + kNearbyMargin;
+        const btVector3 grow(reach, reach, reach);
+        w.gatherNearby(self, lo - grow, hi + grow, nearby);
+    }
+    btVector3 at = startPose.getOrigin() + w.depenetrate(self, kRecoverIterations, &nearby);
+
+    // Sweeps use the capsule shrunk by the skin and stop a skin short, so the real capsule ends up
+    // touching what it ran into while the sweeps never start in contact.
+    btCapsuleShape sweepShape(full.getRadius() - skin, 2.0f * full.getHalfHeight());
+    Mover m{w, self, sweepShape, skin, std::cos(std::clamp(slopeLimit, 0.0f, 90.0f) * kDegToRad), &nearby};
 
     // Up by the step offset (while walking on ground) and any upward part of the move, across with
     // sliding, then down to undo the step and make any downward part; landing on something is ground.

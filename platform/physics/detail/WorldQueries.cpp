@@ -378,9 +378,14 @@ struct SweepWalk : btBroadphaseRayCallback {
     bool process(const btBroadphaseProxy* proxy) override {
         if (result.m_closestHitFraction == 0)
             return false;
-        auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        test(*static_cast<btCollisionObject*>(proxy->m_clientObject));
+        return true;
+    }
+    // What Bullet's sweep does for one object the sweep's box meets.
+    void test(btCollisionObject& object) {
+        btCollisionObject* o = &object;
         if (!result.needsCollision(o->getBroadphaseHandle()))
-            return true;
+            return;
         if (dropping) {
             if (auto t = dropOntoBox(*dropping, from, to, *o)) {
                 if (*t <= 1 && *t < result.m_closestHitFraction) {
@@ -389,14 +394,13 @@ struct SweepWalk : btBroadphaseRayCallback {
                     btCollisionWorld::LocalConvexResult hit(o, nullptr, btVector3(0, 1, 0), point, *t);
                     result.addSingleResult(hit, true);
                 }
-                return true;
+                return;
             }
         }
         if (upright && clearOfLevelBox(*upright, from, to, *o))
-            return true;
+            return;
         btCollisionWorld::objectQuerySingle(&shape, fromPose, toPose, o, o->getCollisionShape(), o->getWorldTransform(),
                                             result, 0.0f);
-        return true;
     }
     const btConvexShape& shape;
     const btCapsuleShape* upright = nullptr;  // the shape, when it is an upright capsule
@@ -490,8 +494,46 @@ std::vector<Collider*> WorldState::overlapSphere(const glm::vec3& center, float 
     return out;
 }
 
+namespace {
+
+bool boxesMeet(const btVector3& aLo, const btVector3& aHi, const btVector3& bLo, const btVector3& bHi) {
+    return aLo.x() <= bHi.x() && aHi.x() >= bLo.x() && aLo.y() <= bHi.y() && aHi.y() >= bLo.y() &&
+           aLo.z() <= bHi.z() && aHi.z() >= bLo.z();
+}
+
+bool proxyMeets(const btCollisionObject& o, const btVector3& lo, const btVector3& hi) {
+    const btBroadphaseProxy* p = o.getBroadphaseHandle();
+    return p && boxesMeet(p->m_aabbMin, p->m_aabbMax, lo, hi);
+}
+
+} // namespace
+
+void WorldState::gatherNearby(const ColliderRecord& self, const btVector3& lo, const btVector3& hi,
+                              Nearby& out) const {
+    struct Gather : btBroadphaseAabbCallback {
+        const ColliderRecord* self;
+        const WorldState* world;
+        std::vector<btCollisionObject*>* found;
+        bool process(const btBroadphaseProxy* proxy) override {
+            auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            if (sweepWanted(o, *self, *world))
+                found->push_back(o);
+            return true;
+        }
+    } gather;
+    gather.self = &self;
+    gather.world = this;
+    gather.found = &out.objects;
+    out.objects.clear();
+    out.lo = lo;
+    out.hi = hi;
+    // The broadphase's own query is const in all but name.
+    const_cast<btDbvtBroadphase&>(broadphase).aabbTest(lo, hi, gather);
+}
+
 std::optional<WorldState::SweepHit> WorldState::sweep(const btConvexShape& shape, const btVector3& from,
-                                                      const btVector3& to, const ColliderRecord& self) {
+                                                      const btVector3& to, const ColliderRecord& self,
+                                                      const Nearby* nearby) {
     struct Callback : btCollisionWorld::ClosestConvexResultCallback {
         Callback(const btVector3& a, const btVector3& b) : ClosestConvexResultCallback(a, b) {}
         const ColliderRecord* self = nullptr;
@@ -505,7 +547,21 @@ std::optional<WorldState::SweepHit> WorldState::sweep(const btConvexShape& shape
     btVector3 lo, hi;
     shape.getAabb(btTransform::getIdentity(), lo, hi);
     SweepWalk walk(shape, from, to, cb);
-    broadphase.rayTest(from, to, walk, lo, hi);
+    btVector3 sweptLo = from, sweptHi = from;
+    sweptLo.setMin(to);
+    sweptHi.setMax(to);
+    sweptLo += lo;
+    sweptHi += hi;
+    if (nearby && nearby->covers(sweptLo, sweptHi)) {
+        for (btCollisionObject* o : nearby->objects) {
+            if (cb.m_closestHitFraction == 0)
+                break;
+            if (proxyMeets(*o, sweptLo, sweptHi))
+                walk.test(*o);
+        }
+    } else {
+        broadphase.rayTest(from, to, walk, lo, hi);
+    }
     if (!cb.hasHit())
         return std::nullopt;
     SweepHit h;
@@ -516,7 +572,7 @@ std::optional<WorldState::SweepHit> WorldState::sweep(const btConvexShape& shape
     return h;
 }
 
-btVector3 WorldState::depenetrate(ColliderRecord& self, int iterations) {
+btVector3 WorldState::depenetrate(ColliderRecord& self, int iterations, const Nearby* nearby) {
     btVector3 total(0, 0, 0);
     if (!self.object)
         return total;
@@ -556,7 +612,16 @@ btVector3 WorldState::depenetrate(ColliderRecord& self, int iterations) {
             const auto& capsule = static_cast<const btCapsuleShape&>(*self.object->getCollisionShape());
             cb.bottom = self.object->getWorldTransform().getOrigin().y() - capsule.getHalfHeight() - capsule.getRadius();
         }
-        world->contactTest(self.object.get(), cb);
+        btVector3 lo, hi;
+        self.object->getCollisionShape()->getAabb(self.object->getWorldTransform(), lo, hi);
+        if (nearby && nearby->covers(lo, hi)) {
+            // What contactTest does, for the gathered solids its box meets.
+            for (btCollisionObject* o : nearby->objects)
+                if (proxyMeets(*o, lo, hi) && cb.needsCollision(o->getBroadphaseHandle()))
+                    world->contactPairTest(self.object.get(), o, cb);
+        } else {
+            world->contactTest(self.object.get(), cb);
+        }
         if (cb.push.fuzzyZero())
             break;
         btTransform t = self.object->getWorldTransform();

@@ -353,10 +353,26 @@ struct WorldState {
         btVector3 point{0, 0, 0};
         const btCollisionObject* object = nullptr;
     };
+    /// The solids a sweep or a push-out of `self` can meet inside a box, gathered in one broadphase walk for
+    /// the several queries of one controller move; nothing in the world may move while they are used.
+    struct Nearby {
+        btVector3 lo{0, 0, 0}, hi{0, 0, 0};
+        std::vector<btCollisionObject*> objects;
+        /// Whether the box holds the whole of [lo, hi]: only then do the gathered solids answer for it.
+        bool covers(const btVector3& a, const btVector3& b) const {
+            return a.x() >= lo.x() && a.y() >= lo.y() && a.z() >= lo.z() && b.x() <= hi.x() && b.y() <= hi.y() &&
+                   b.z() <= hi.z();
+        }
+    };
+    /// Gathers into `out` (its buffer reused) what a sweep of `self` could hit inside [lo, hi].
+    void gatherNearby(const ColliderRecord& self, const btVector3& lo, const btVector3& hi, Nearby& out) const;
+    /// With `nearby` covering the sweep, only its solids are tested; otherwise the broadphase is walked.
     std::optional<SweepHit> sweep(const btConvexShape& shape, const btVector3& from, const btVector3& to,
-                                  const ColliderRecord& self);
-    /// Pushes a lone object out of the solids it overlaps; returns the correction made.
-    btVector3 depenetrate(ColliderRecord& self, int iterations);
+                                  const ColliderRecord& self, const Nearby* nearby = nullptr);
+    /// Pushes a lone object out of the solids it overlaps; returns the correction made. With `nearby`, only
+    /// its solids are looked at while the object stays inside its box.
+    btVector3 depenetrate(ColliderRecord& self, int iterations, const Nearby* nearby = nullptr);
+    Nearby nearbyScratch; // the buffer controller moves gather into
 };
 
 } // namespace tw::physics_detail

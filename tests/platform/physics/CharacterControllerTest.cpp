@@ -1,5 +1,6 @@
 // The character controller: ground, falling, walls, slopes, steps, and being disabled.
 #include "PhysicsFixture.h"
+#include "platform/physics/detail/WorldState.h"
 
 namespace tw::test {
 namespace {
@@ -141,6 +142,64 @@ TEST_F(CharacterControllerTest, PassesCloseBesideATurnedWallAndStopsAtIt) {
     EXPECT_NEAR(passer->transform().position().z, 0.0f, 1e-3f);
     EXPECT_NEAR(walker->transform().position().x, 2.0f, 0.02f) << "stopped at the face";
     EXPECT_TRUE(walker->collisionFlags() & CollisionFlags::Sides);
+}
+
+TEST_F(CharacterControllerTest, TheSolidsGatheredForAMoveAnswerAsAWalkOfTheWorldDoes) {
+    floor();
+    GameObject* wall = object("TurnedWall", {1.5f, 1, 0.5f});
+    wall->transform().setEulerAngles({0, 30, 0});
+    wall->addComponent<BoxCollider>()->size = {0.4f, 2, 3};
+    sphere("Ball", {-1, 0.6f, 1}, 0.6f);
+    body(box("Crate", {0, 0.5f, -1.5f}), 5.0f)->isKinematic = true;
+    box("Far", {0, 1, 9});
+    box("Zone", {0, 1, 1}, {3, 3, 3})->isTrigger = true;
+    CharacterController* c = controller({0, 1, 0});
+    step();
+    physics_detail::WorldState& w = world().state();
+    physics_detail::ColliderRecord* record = nullptr;
+    for (auto& r : w.colliders)
+        if (r->collider == c)
+            record = r.get();
+    ASSERT_TRUE(record);
+    physics_detail::ColliderRecord& self = *record;
+    w.syncIfChanged(); // as a move does
+    physics_detail::WorldState::Nearby nearby;
+    w.gatherNearby(self, btVector3(-2.5f, -1, -2.5f), btVector3(2.5f, 3, 2.5f), nearby);
+    const btCapsuleShape shape(0.45f, 1.0f);
+    struct Case {
+        const char* name;
+        btVector3 from, to;
+        bool hits;
+    } cases[] = {
+        {"down onto the floor", {0, 1, 0}, {0, 0.2f, 0}, true},
+        {"into the turned wall", {0, 1, 0}, {1.5f, 1, 0}, true},
+        {"into the ball", {0, 1, 0}, {-1, 1, 1}, true},
+        {"into the body", {0, 1, 0}, {0, 1, -1.5f}, true},
+        {"up through the trigger to nothing", {0, 1.2f, 0}, {0, 2.5f, 0}, false},
+        {"out of the box, to the far box", {0, 1, 0}, {0, 1, 9}, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        auto walked = w.sweep(shape, k.from, k.to, self);
+        auto gathered = w.sweep(shape, k.from, k.to, self, &nearby);
+        ASSERT_EQ(walked.has_value(), gathered.has_value());
+        ASSERT_EQ(walked.has_value(), k.hits);
+        if (!walked)
+            continue;
+        EXPECT_EQ(walked->fraction, gathered->fraction);
+        EXPECT_EQ(walked->object, gathered->object);
+    }
+    // Pushed out of the floor and the ball the same way.
+    c->transform().setPosition({-0.6f, 0.8f, 0.6f});
+    w.syncIfChanged();
+    const btTransform sunk = w.colliderPose(self);
+    self.object->setWorldTransform(sunk);
+    const btVector3 walkedPush = w.depenetrate(self, 4);
+    self.object->setWorldTransform(sunk);
+    const btVector3 gatheredPush = w.depenetrate(self, 4, &nearby);
+    EXPECT_GT(walkedPush.length(), 0.05f);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(walkedPush[i], gatheredPush[i]) << "axis " << i;
 }
 
 TEST_F(CharacterControllerTest, SunkIntoLevelGroundItIsPushedOut) {
