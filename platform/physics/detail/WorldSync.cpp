@@ -210,6 +210,35 @@ void WorldState::unplace(ColliderRecord& r) {
     structureDirty = true;
 }
 
+namespace {
+
+constexpr float kTriggerSlack = 0.25f; // metres a lone trigger's broadphase box is grown by when it moves on
+
+// updateSingleAabb for a lone trigger, with a looser box. Bullet's own box follows each move but reaches
+// only 5 cm past the shape, so a trigger that moves every frame (a soldier's hit boxes move with each
+// step and each animation frame, and are brought up to date for the queries in between) goes back into
+// the tree and looks for new pairs each time. Here the box Bullet keeps is grown by the slack when the
+// trigger leaves it, and moves within it cost neither. Queries and contacts still use the exact shape.
+void updateTriggerAabb(btCollisionWorld& world, btCollisionObject& o) {
+    auto* proxy = static_cast<btDbvtProxy*>(o.getBroadphaseHandle());
+    if (!proxy || !proxy->leaf) {
+        world.updateSingleAabb(&o);
+        return;
+    }
+    btVector3 lo, hi;
+    o.getCollisionShape()->getAabb(o.getWorldTransform(), lo, hi);
+    const btVector3 contact(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+    lo -= contact;
+    hi += contact;
+    if (!proxy->leaf->volume.Contain(btDbvtVolume::FromMM(lo, hi))) {
+        const btVector3 slack(kTriggerSlack, kTriggerSlack, kTriggerSlack);
+        world.getBroadphase()->setAabb(proxy, lo - slack, hi + slack, world.getDispatcher());
+    }
+    world.getBroadphase()->setAabb(proxy, lo, hi, world.getDispatcher());
+}
+
+} // namespace
+
 void WorldState::updateLone(ColliderRecord& r, bool moved) {
     if (!r.object)
         return;
@@ -220,8 +249,12 @@ void WorldState::updateLone(ColliderRecord& r, bool moved) {
         wakeAround(*r.object);
     btTransform pose = colliderPose(r);
     r.object->setWorldTransform(pose);
-    if (r.inWorld)
-        world->updateSingleAabb(r.object.get());
+    if (r.inWorld) {
+        if (r.trigger)
+            updateTriggerAabb(*world, *r.object);
+        else
+            world->updateSingleAabb(r.object.get());
+    }
     if (wake)
         wakeAround(*r.object);
 }

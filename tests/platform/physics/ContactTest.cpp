@@ -121,6 +121,29 @@ TEST_F(ContactTest, KinematicBodyPassingThroughATrigger) {
     EXPECT_NEAR(mover->transform().position().x, 5.0f, 1e-3f) << "kinematic bodies go where they are put";
 }
 
+// A trigger that moves a little each frame, as a soldier's hit boxes do: rays find it where it is each
+// frame, and it enters a body it creeps up on when they touch, not while it is merely close.
+TEST_F(ContactTest, ATriggerCreepingUpOnABodyIsSeenWhereItIsAndEntersWhenItTouches) {
+    BoxCollider* zone = box("Zone", {-3, 0, 0}); // a metre wide: its right face at x = -2.5
+    zone->isTrigger = true;
+    recorder(zone, "zone");
+    body(box("Post", {0, 0, 0}))->isKinematic = true; // its left face at x = -0.5
+    float enteredAtFace = 0;
+    for (int i = 1; i <= 60 && enteredAtFace == 0; ++i) {
+        zone->transform().translate({0.05f, 0, 0}, Space::World);
+        const float x = zone->transform().position().x;
+        auto here = Physics::raycast({x + 0.45f, 5, 0}, {0, -1, 0});
+        ASSERT_TRUE(here.has_value()) << "step " << i;
+        EXPECT_EQ(here->gameObject().name(), "Zone") << "step " << i;
+        EXPECT_FALSE(Physics::raycast({x - 0.55f, 5, 0}, {0, -1, 0}).has_value())
+            << "step " << i << ": gone from behind";
+        step();
+        if (!linesOf("zone").empty())
+            enteredAtFace = x + 0.5f;
+    }
+    EXPECT_NEAR(enteredAtFace, -0.5f, 0.051f) << "entered on touching the post";
+}
+
 // The project's layer matrix (content/project.json, applied by the fixture) keeps what the game relies
 // on: bullets strike islands, the sea, hulls and hit boxes; a soldier's controller stands on its island
 // and meets other soldiers. It drops what it lists: hit boxes never meet the soldiers' controllers, in
