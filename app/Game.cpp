@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/ExitCode.h"
+#include "app/HeapTrim.h"
 #include "app/Registration.h"
 #include "platform/app/AutomationRunner.h"
 #include "platform/app/HeadlessDriver.h"
@@ -142,6 +143,8 @@ int runGame(const Options& options, const std::string& executablePath) {
     GameHooks hooks;
     try {
         registerGame(engine, hooks, driver->headless());
+        if (!driver->headless())
+            engine.addService(std::make_shared<HeapTrim>());
         if (options.run.fullscreen) // the command line wins over the stored setting
             engine.screen().fullscreen = true;
         engine.scenes().loadBuildList(content + "/scenes/build.json");

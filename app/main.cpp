@@ -18,10 +18,22 @@ void returnLargeBlocksWhenFreed() {
 #endif
 }
 
+// glibc gives each thread that allocates at the same time as another a heap of its own, up to eight a core,
+// and each keeps what its thread freed: the GL driver's rasteriser threads and the start-up painters leave a
+// scattering of them resident. Their large blocks are mapped on their own anyway, and what is left is small
+// and short-lived enough to share two heaps.
+void fewHeapsForThreads() {
+#if defined(__GLIBC__)
+    constexpr int kThreadHeaps = 2;
+    mallopt(M_ARENA_MAX, kThreadHeaps);
+#endif
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     returnLargeBlocksWhenFreed();
+    fewHeapsForThreads();
     tw::ParsedOptions parsed = tw::parseOptions(argc, argv);
     if (parsed.exitNow)
         return *parsed.exitNow;

@@ -169,6 +169,32 @@ GlRenderer::GpuMesh& GlRenderer::gpuMesh(const Mesh& mesh) {
     return meshes_.emplace(&mesh, g).first->second;
 }
 
+namespace {
+
+// A sprite whose pixels are in the sprite cache goes up a band of rows at a time, and its first mip level is
+// halved from each band as it passes: a large image is never whole in memory beside the driver's own copy.
+// Halving band by band gives the whole image's level only when every band has an even number of rows.
+bool uploadFromSpriteCache(const TextureLibrary& textures, int id, const Image& size, Image& half) {
+    if (size.height % 2 != 0)
+        return false;
+    half = Image::blank(std::max(1, size.width / 2), size.height / 2);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const std::size_t halfRow = std::size_t(half.width) * 4;
+    bool fits = true;
+    const bool read = textures.readBands(id, [&](const Image& band, int firstRow) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, band.width, band.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        band.pixels.data());
+        const Image halved = halfSize(band);
+        fits = fits && band.height % 2 == 0 && halved.pixels.size() == halfRow * std::size_t(band.height / 2);
+        if (fits)
+            std::copy(halved.pixels.begin(), halved.pixels.end(),
+                      half.pixels.begin() + std::ptrdiff_t(halfRow * std::size_t(firstRow / 2)));
+    });
+    return read && fits;
+}
+
+} // namespace
+
 GLuint GlRenderer::texture(RenderService& render, int id) {
     const TextureLibrary::Entry* e = render.textures().entry(id);
     if (!e || e->image.empty())
@@ -178,7 +204,8 @@ GLuint GlRenderer::texture(RenderService& render, int id) {
     GpuTexture& t = textures_[size_t(id)];
     if (t.id && t.version == e->version)
         return t.id;
-    if (e->image.pixels.empty())
+    bool banded = e->inSpriteCache && e->image.pixels.empty();
+    if (e->image.pixels.empty() && !banded)
         return 0; // released after another context took it; nothing to upload
     if (!t.id)
         glGenTextures(1, &t.id);
@@ -191,8 +218,14 @@ GLuint GlRenderer::texture(RenderService& render, int id) {
     const GLint inner = coverage ? GL_R8 : GL_RGBA8;
     const GLenum format = coverage ? GL_RED : GL_RGBA;
     const int channels = coverage ? 1 : 4;
-    glTexImage2D(GL_TEXTURE_2D, 0, inner, e->image.width, e->image.height, 0, format, GL_UNSIGNED_BYTE,
-                 e->image.pixels.data());
+    Image level;
+    if (banded && !uploadFromSpriteCache(render.textures(), id, e->image, level)) {
+        render.textures().bringPixelsBack(id); // the cache lost it since: read or painted whole after all
+        banded = false;
+    }
+    if (!banded)
+        glTexImage2D(GL_TEXTURE_2D, 0, inner, e->image.width, e->image.height, 0, format, GL_UNSIGNED_BYTE,
+                     e->image.pixels.data());
     const GLint whiteWithAlpha[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
     const GLint asStored[] = {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA};
     glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, coverage ? whiteWithAlpha : asStored);
@@ -200,8 +233,12 @@ GLuint GlRenderer::texture(RenderService& render, int id) {
     // into the texture, keeps taking it for a render target afterwards, and then waits for every queued
     // draw to finish each time a later frame samples it.
     const Image* source = &e->image;
-    Image level;
     int top = 0;
+    if (banded) { // level 1 came with the bands
+        glTexImage2D(GL_TEXTURE_2D, ++top, inner, level.width, level.height, 0, format, GL_UNSIGNED_BYTE,
+                     level.pixels.data());
+        source = &level;
+    }
     while (source->width > 1 || source->height > 1) {
         level = halfSize(*source, channels);
         if (level.empty())

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -179,6 +180,36 @@ const Sprite* SpriteLibrary::find(const std::string& name) const {
         return nullptr;
     readPixels(name, it->second);
     return &it->second;
+}
+
+const Sprite* SpriteLibrary::peek(const std::string& name) const {
+    auto it = sprites_.find(name);
+    return it == sprites_.end() ? nullptr : &it->second;
+}
+
+bool SpriteLibrary::readCachedBands(const std::string& name, std::size_t bandBytes,
+                                    const std::function<void(const Image& band, int firstRow)>& take) const {
+    auto it = unread_.find(name);
+    if (it == unread_.end())
+        return false;
+    const SpriteRecipe& recipe = it->second;
+    // Whole length first: a file cut short would otherwise be found out only after some bands went out.
+    if (!cachedFits(cacheFolder_, recipe))
+        return false;
+    std::ifstream in(cacheFile(cacheFolder_, recipe.hash), std::ios::binary);
+    if (!headerFits(in, recipe))
+        return false;
+    const std::size_t rowBytes = std::size_t(recipe.width) * 4;
+    const int bandRows = std::max(2, int(bandBytes / rowBytes) & ~1);
+    Image band{recipe.width, 0, {}};
+    for (int first = 0; first < recipe.height; first += bandRows) {
+        band.height = std::min(bandRows, recipe.height - first);
+        band.pixels.resize(std::size_t(band.height) * rowBytes);
+        if (!in.read(reinterpret_cast<char*>(band.pixels.data()), std::streamsize(band.pixels.size())))
+            return false;
+        take(band, first);
+    }
+    return true;
 }
 
 Image SpriteLibrary::takeImage(const std::string& name) {

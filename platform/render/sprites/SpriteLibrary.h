@@ -2,6 +2,7 @@
 #include "platform/render/sprites/Image.h"
 #include "platform/render/sprites/SpritePainter.h"
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -47,6 +48,17 @@ public:
     bool add(const std::string& name, const nlohmann::json& recipe, const std::string& fileForErrors);
 
     bool contains(const std::string& name) const { return sprites_.count(name) > 0; }
+    /// The sprite as it stands, its pixels not read from the cache when they are still only there; null
+    /// when no recipe of that name was loaded.
+    const Sprite* peek(const std::string& name) const;
+    /// True when the sprite's pixels are in the cache and not in memory.
+    bool pixelsOnlyInCache(const std::string& name) const { return unread_.count(name) > 0; }
+    /// Reads such a sprite's cached pixels a band of whole rows at a time, at most `bandBytes` a band (an
+    /// even number of rows, two at least, the last band whatever remains), handing each band and the row it
+    /// starts at to `take`; the sprite keeps its pixels in the cache only. False when it has none there,
+    /// or when its file has changed or gone since the start (then `take` may have had some bands).
+    bool readCachedBands(const std::string& name, std::size_t bandBytes,
+                         const std::function<void(const Image& band, int firstRow)>& take) const;
     /// The sprite, or nullptr when no recipe of that name was loaded.
     const Sprite* find(const std::string& name) const;
     /// The sprite, or the placeholder when unknown (one warning per unknown name), so callers always have

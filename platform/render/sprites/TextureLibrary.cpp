@@ -2,6 +2,8 @@
 
 #include "platform/core/Log.h"
 
+#include <algorithm>
+
 namespace tw {
 
 TextureLibrary::TextureLibrary() {
@@ -40,6 +42,7 @@ Texture TextureLibrary::add(const std::string& name, Image image, SpriteMeta met
         e.image = std::move(image);
         e.meta = meta;
         e.coverage = false;
+        e.inSpriteCache = false;
         e.seeThrough = seeThroughBox(e.image);
         ++e.version;
         return {it->second, e.image.width, e.image.height};
@@ -64,6 +67,20 @@ void TextureLibrary::releasePixels(int id) {
     std::vector<uint8_t>().swap(entries_[size_t(id - 1)].image.pixels); // clear() would keep the capacity
 }
 
+bool TextureLibrary::readBands(int id, const std::function<void(const Image& band, int firstRow)>& take) const {
+    const Entry* e = entry(id);
+    return e && e->inSpriteCache && sprites_.readCachedBands(e->name, kBandBytes, take);
+}
+
+void TextureLibrary::bringPixelsBack(int id) {
+    if (id < 1 || id > int(entries_.size()) || !entries_[size_t(id - 1)].inSpriteCache)
+        return;
+    Entry& e = entries_[size_t(id - 1)];
+    e.image = sprites_.takeImage(e.name);
+    e.inSpriteCache = false;
+    e.seeThrough = seeThroughBox(e.image);
+}
+
 Texture TextureLibrary::get(const std::string& name) {
     if (name.empty())
         return {};
@@ -73,6 +90,28 @@ Texture TextureLibrary::get(const std::string& name) {
         return {it->second, e.image.width, e.image.height};
     }
     ensureSprites();
+    if (sprites_.pixelsOnlyInCache(name)) {
+        // The pixels stay in the cache: the GPU upload reads them a band at a time, so a large sprite is
+        // never in memory whole beside the driver's copy. Only where it lets the background show through
+        // is needed before then.
+        PixelBox box{};
+        const bool read = sprites_.readCachedBands(name, kBandBytes, [&](const Image& band, int firstRow) {
+            const PixelBox b = seeThroughBox(band);
+            if (b.empty())
+                return;
+            box = box.empty() ? PixelBox{b.x0, b.y0 + firstRow, b.x1, b.y1 + firstRow}
+                              : PixelBox{std::min(box.x0, b.x0), std::min(box.y0, b.y0 + firstRow),
+                                         std::max(box.x1, b.x1), std::max(box.y1, b.y1 + firstRow)};
+        });
+        const Sprite* s = sprites_.peek(name);
+        if (read && s) {
+            Texture t = add(name, Image{s->image.width, s->image.height, {}}, s->meta);
+            Entry& e = entries_[size_t(t.id - 1)];
+            e.seeThrough = box;
+            e.inSpriteCache = true;
+            return t;
+        }
+    }
     if (const Sprite* s = sprites_.find(name)) {
         // The texture keeps the pixels; a second copy in the sprite library would only double the memory.
         const SpriteMeta meta = s->meta;

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -23,12 +25,19 @@ public:
         bool missing = false;     // no image of that name exists; the entry only remembers the miss
         bool coverage = false;    // one byte a pixel, the alpha of a white image (font atlases)
         PixelBox seeThrough{};    // where the image is not fully opaque (kept when the pixels are released)
+        bool inSpriteCache = false; // no pixels here: a sprite whose pixels are read from the sprite cache
+                                    // a band at a time whenever they are needed (readBands)
     };
+
+    /// The most a band of rows read from the sprite cache holds.
+    static constexpr std::size_t kBandBytes = 128 * 1024;
 
     TextureLibrary();
 
     /// Where sprite recipes live (content/sprites); painted lazily, all at once.
     void setSpriteFolder(std::string folder) { spriteFolder_ = std::move(folder); }
+    /// Where the sprite library keeps painted sprites (its default unless set before the first sprite).
+    void setSpriteCacheFolder(std::string folder) { sprites_.setCacheFolder(std::move(folder)); }
     /// The sprite library behind the sprite textures (painted on first use).
     SpriteLibrary& sprites();
 
@@ -47,6 +56,12 @@ public:
     /// Frees the pixels of an entry the GPU holds now; its size, meta and version stay. Replacing the
     /// image brings pixels back.
     void releasePixels(int id);
+    /// An inSpriteCache entry's pixels, a band of whole rows at a time (SpriteLibrary::readCachedBands):
+    /// false for any other entry, or when the cache no longer holds the sprite as it was.
+    bool readBands(int id, const std::function<void(const Image& band, int firstRow)>& take) const;
+    /// Gives an inSpriteCache entry its pixels in memory after all (read whole, or painted again when the
+    /// cache lost them), for when reading bands failed; other entries stay as they are.
+    void bringPixelsBack(int id);
     int count() const { return int(entries_.size()); }
 
 private:

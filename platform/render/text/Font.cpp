@@ -1,8 +1,5 @@
 #include "platform/render/text/Font.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "platform/core/Log.h"
 
 // A second, private copy of stb_truetype (the sprite painter compiles its own, also static): the atlas
@@ -31,13 +28,12 @@ constexpr Range kRanges[] = {{32, 95}, {160, 96}};
 bool Font::load(FontFace face) {
     loaded_ = false;
     coverage_.clear();
-    const std::string path =
-        std::string(fontFolder()) + "/" + (face == FontFace::SansBold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
-    std::ifstream in(path, std::ios::binary);
-    bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::string path = fontPath(face);
+    // The run's one copy of the file, which sprite text reads too; kerning looks pairs up in it later.
+    const std::vector<unsigned char>& bytes = fontFileBytes(face);
     info_.assign(sizeof(stbtt_fontinfo), 0);
     auto* info = reinterpret_cast<stbtt_fontinfo*>(info_.data());
-    if (bytes_.empty() || !stbtt_InitFont(info, bytes_.data(), stbtt_GetFontOffsetForIndex(bytes_.data(), 0))) {
+    if (bytes.empty() || !stbtt_InitFont(info, bytes.data(), stbtt_GetFontOffsetForIndex(bytes.data(), 0))) {
         Log::error("Cannot read font " + path + "; text is left out");
         return false;
     }
@@ -58,7 +54,7 @@ bool Font::load(FontFace face) {
     bool ok = true;
     for (int r = 0; r < 2; ++r) {
         packed[r].resize(size_t(kRanges[r].count));
-        ok = stbtt_PackFontRange(&pack, bytes_.data(), 0, kAtlasPixelHeight, kRanges[r].first, kRanges[r].count,
+        ok = stbtt_PackFontRange(&pack, bytes.data(), 0, kAtlasPixelHeight, kRanges[r].first, kRanges[r].count,
                                  packed[r].data()) && ok;
     }
     stbtt_PackEnd(&pack);

@@ -48,8 +48,7 @@ private:
     bool loaded_ = false;
     std::vector<uint8_t> coverage_; // the atlas until its texture takes it
     std::unordered_map<uint32_t, GlyphInfo> glyphs_;
-    std::vector<unsigned char> bytes_;
-    std::vector<unsigned char> info_; // the stb font info, kept opaque
+    std::vector<unsigned char> info_; // the stb font info, kept opaque; it points into fontFileBytes()
     float scale_ = 1.0f;
     float ascent_ = 0, descent_ = 0, lineGap_ = 0;
 };

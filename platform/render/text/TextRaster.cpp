@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <mutex>
 #include <string>
 
@@ -18,29 +17,41 @@ namespace tw {
 namespace {
 
 struct LoadedFont {
-    std::vector<unsigned char> bytes;
     stbtt_fontinfo info{};
     bool ok = false;
 };
 
-const char* fontFile(FontFace face) {
-    return face == FontFace::SansBold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
+int faceIndex(FontFace face) {
+    return face == FontFace::SansBold ? 1 : 0;
+}
+
+std::vector<unsigned char> readWholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in)
+        return {};
+    const std::streamoff size = in.tellg();
+    if (size <= 0)
+        return {};
+    // Sized once: read through an iterator the buffer doubles as it fills, and the last doubling is
+    // allocated while the previous copy is still live.
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size))
+        return {};
+    return bytes;
 }
 
 // Fonts are read once per run and then only read from, which stb_truetype allows from several threads.
 const LoadedFont& loadedFont(FontFace face) {
     static LoadedFont fonts[2];
     static std::once_flag once[2];
-    const int index = face == FontFace::SansBold ? 1 : 0;
+    const int index = faceIndex(face);
     std::call_once(once[index], [&] {
         LoadedFont& font = fonts[index];
-        const std::string path = std::string(fontFolder()) + "/" + fontFile(face);
-        std::ifstream in(path, std::ios::binary);
-        font.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        font.ok = !font.bytes.empty() &&
-                  stbtt_InitFont(&font.info, font.bytes.data(), stbtt_GetFontOffsetForIndex(font.bytes.data(), 0));
+        const std::vector<unsigned char>& bytes = fontFileBytes(face);
+        font.ok = !bytes.empty() && stbtt_InitFont(&font.info, bytes.data(), stbtt_GetFontOffsetForIndex(bytes.data(), 0));
         if (!font.ok)
-            Log::error("Cannot read font " + path + "; sprite text is left out");
+            Log::error("Cannot read font " + fontPath(face) + "; sprite text is left out");
     });
     return fonts[index];
 }
@@ -79,6 +90,18 @@ struct PlacedGlyph {
 
 const char* fontFolder() {
     return "/usr/share/fonts/truetype/dejavu";
+}
+
+std::string fontPath(FontFace face) {
+    return std::string(fontFolder()) + "/" + (face == FontFace::SansBold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
+}
+
+const std::vector<unsigned char>& fontFileBytes(FontFace face) {
+    static std::vector<unsigned char> files[2];
+    static std::once_flag once[2];
+    const int index = faceIndex(face);
+    std::call_once(once[index], [&] { files[index] = readWholeFile(fontPath(face)); });
+    return files[index];
 }
 
 TextMask rasterizeText(std::string_view utf8, FontFace face, float pixelHeight) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,5 +25,10 @@ TextMask rasterizeText(std::string_view utf8, FontFace face, float pixelHeight);
 
 /// Where the fonts are looked for: /usr/share/fonts/truetype/dejavu (Debian's fonts-dejavu-core).
 const char* fontFolder();
+/// The face's file in the font folder.
+std::string fontPath(FontFace face);
+/// The face's whole font file, read on first use and kept for the run: the atlases and sprite text read the
+/// same bytes rather than a copy each. Empty when the file cannot be read. Safe from several threads.
+const std::vector<unsigned char>& fontFileBytes(FontFace face);
 
 } // namespace tw

@@ -92,6 +92,10 @@ TEST(RenderDataTest, AFontHandsItsAtlasOverOnceAndKeepsItsGlyphs) {
     EXPECT_GT(inked, 50);
     EXPECT_TRUE(font.takeCoverage().empty()) << "one copy, and the texture has it";
     EXPECT_GT(a->advance, 0.0f);
+    // Kerning reads the font file after loading: the run's shared copy, which sprite text reads as well.
+    EXPECT_LT(font.kerning('A', 'V'), 0.0f);
+    EXPECT_FALSE(rasterizeText("AV", FontFace::Sans, 32.0f).empty());
+    EXPECT_LT(font.kerning('A', 'V'), 0.0f);
 }
 
 class SceneContentTest : public RenderFixture {

@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <tuple>
+
+#include "platform/render/sprites/SpritePainter.h"
 #include "platform/render/sprites/TextureLibrary.h"
 #include "support/EngineFixture.h"
 
@@ -47,6 +54,68 @@ TEST(TextureLibraryTest, CoverageImagesKeepOneByteAPixelUntilReplacedInFullColou
     EXPECT_EQ(lib.add("glyphs", Image::blank(4, 2)), t);
     EXPECT_FALSE(lib.entry(t.id)->coverage);
     EXPECT_EQ(lib.entry(t.id)->image.pixels.size(), 32u);
+}
+
+TEST(TextureLibraryTest, CachedSpritesAreReadInBandsThatAddUpToThePaintedImageAndItsFirstMipLevel) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("tidewatch-bands-" + std::to_string(std::random_device{}()));
+    fs::create_directories(dir / "recipes");
+    // Three bands of 108 rows or fewer at this width; the hole crosses the first band's lower edge.
+    const nlohmann::json recipe = nlohmann::json::parse(R"({"size": [300, 260], "shapes": [
+        {"type": "rect", "box": [0, 0, 300, 260], "gradient": {"type": "linear", "from": [0, 0], "to": [300, 260],
+         "stops": [[0, "#204080"], [1, "#f0c020"]]}},
+        {"type": "circle", "center": [100.5, 108], "radius": 20, "color": [0, 0, 0, 0], "blend": "replace"}]})");
+    std::ofstream(dir / "recipes" / "art.json") << recipe.dump();
+    const Image painted = paint(parseSpriteRecipe(recipe, "art.json"));
+
+    TextureLibrary lib;
+    lib.setSpriteCacheFolder((dir / "cache").string());
+    lib.setSpriteFolder((dir / "recipes").string());
+    const Texture t = lib.get("art"); // paints into the cache, then takes the sprite from there
+    const TextureLibrary::Entry* e = lib.entry(t.id);
+    ASSERT_TRUE(e->inSpriteCache);
+    EXPECT_TRUE(e->image.pixels.empty()) << "never whole in memory";
+    EXPECT_EQ(t.width, 300);
+    EXPECT_EQ(t.height, 260);
+    const PixelBox hole = seeThroughBox(painted);
+    EXPECT_EQ(std::tie(e->seeThrough.x0, e->seeThrough.y0, e->seeThrough.x1, e->seeThrough.y1),
+              std::tie(hole.x0, hole.y0, hole.x1, hole.y1));
+
+    // Every band is whole rows, an even number of them, within the size; together they are the image, and
+    // their halves the image's half. A second read (a new GL context uploading again) gives the same.
+    const Image half = halfSize(painted);
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        Image joined = Image::blank(300, 260), joinedHalf = Image::blank(150, 130);
+        int next = 0, bands = 0;
+        ASSERT_TRUE(lib.readBands(t.id, [&](const Image& band, int firstRow) {
+            EXPECT_EQ(firstRow, next);
+            EXPECT_EQ(band.height % 2, 0);
+            EXPECT_LE(band.pixels.size(), TextureLibrary::kBandBytes);
+            std::copy(band.pixels.begin(), band.pixels.end(), joined.pixels.begin() + std::ptrdiff_t(firstRow) * 300 * 4);
+            const Image h = halfSize(band);
+            std::copy(h.pixels.begin(), h.pixels.end(), joinedHalf.pixels.begin() + std::ptrdiff_t(firstRow / 2) * 150 * 4);
+            next = firstRow + band.height;
+            ++bands;
+        }));
+        EXPECT_EQ(next, 260);
+        EXPECT_EQ(bands, 3);
+        EXPECT_TRUE(joined.pixels == painted.pixels);
+        EXPECT_TRUE(joinedHalf.pixels == half.pixels);
+    }
+
+    // A cache file cut short since: no bands, and the pixels come back whole, painted again.
+    for (const auto& file : fs::directory_iterator(dir / "cache"))
+        fs::resize_file(file.path(), 1000);
+    EXPECT_FALSE(lib.readBands(t.id, [](const Image&, int) {}));
+    lib.bringPixelsBack(t.id);
+    EXPECT_FALSE(e->inSpriteCache);
+    EXPECT_TRUE(e->image.pixels == painted.pixels);
+    EXPECT_FALSE(lib.readBands(t.id, [](const Image&, int) {})) << "held in memory now, not banded";
+
+    // An image added under a name reads no bands.
+    EXPECT_FALSE(lib.readBands(lib.add("plain", Image::blank(2, 2)).id, [](const Image&, int) {}));
+    fs::remove_all(dir);
 }
 
 } // namespace
