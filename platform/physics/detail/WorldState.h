@@ -227,9 +227,20 @@ struct WorldState {
     explicit WorldState(Engine& engine);
     ~WorldState();
 
+    /// Bullet's pools of contact manifolds and pair algorithms: a thousand of each, where Bullet's own 4096
+    /// fill 4.4 MB up front that a game with a few hundred touching pairs never uses. Past the pools Bullet
+    /// allocates as it goes.
+    static constexpr int kPoolSize = 1024;
+    static btDefaultCollisionConstructionInfo poolSizes() {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = kPoolSize;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = kPoolSize;
+        return info;
+    }
+
     Engine* engine;
     std::thread::id mainThread;
-    btDefaultCollisionConfiguration config;
+    btDefaultCollisionConfiguration config{poolSizes()};
     btCollisionDispatcher dispatcher;
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
