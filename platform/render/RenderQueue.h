@@ -25,7 +25,8 @@ struct MeshBatch {
     bool mirrored = false; // a negative scale turns the triangles' winding round
     size_t first = 0;
     size_t count = 0;
-    float nearest = 0.0f; // the nearest instance's depth along the camera's forward
+    float nearest = 0.0f; // the nearest instance's depth along the camera's forward (the sea: its distance)
+    bool ground = false;  // the sea: drawn after everything that stands on it
 };
 
 /// A vertex of a world-space quad (sprite, text glyph, particle); v from the image's top.
@@ -83,7 +84,7 @@ struct OpaqueItem {
     const Material* material = nullptr;
     bool mirrored = false;
     bool ground = false; // the sea: drawn after everything that stands on it
-    float distance = 0.0f;
+    float distance = 0.0f; // the sea: from the eye to its bounds, as one piece may lie under another
     MeshInstance instance;
 };
 

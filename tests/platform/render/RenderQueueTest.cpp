@@ -139,7 +139,10 @@ TEST_F(RenderQueueTest, CamerasComeInDepthOrderWithTheirViewportsAndFieldOfView)
 
 TEST_F(RenderQueueTest, SolidBatchesGoFrontToBackWithTheSeaLast) {
     box("far", {0, 0, 200});
-    box("sea", {0, -5, 1}, "plane", "water")->transform().setLocalScale({400, 1, 400});
+    // A wide plane out to the horizon a little under the wave grid round the camera: the grid covers it
+    // where both lie, so it goes first, though the plane's bounds reach nearer along the view.
+    box("farSea", {0, -5.7f, 300}, "plane", "water")->transform().setLocalScale({500, 1, 500});
+    box("sea", {0, -5, 1}, "water", "water")->transform().setLocalScale({400, 1, 400});
     box("near", {0, 0, 8}, "sphere");
     box("middle", {1, 0, 60}, "box", "unlit");
     box("nearBox", {-1, 0, 30}); // joins the far box's batch and brings it forward
@@ -147,7 +150,8 @@ TEST_F(RenderQueueTest, SolidBatchesGoFrontToBackWithTheSeaLast) {
     std::vector<std::string> order;
     for (const MeshBatch& b : v.opaque)
         order.push_back(b.material->name + "/" + b.mesh->name + "/" + std::to_string(b.count));
-    EXPECT_EQ(order, (std::vector<std::string>{"default/sphere/1", "default/box/2", "unlit/box/1", "water/plane/1"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"default/sphere/1", "default/box/2", "unlit/box/1", "water/water/1",
+                                               "water/plane/1"}));
     // Within the batch the nearer box comes first.
     const MeshBatch& boxes = v.opaque[1];
     EXPECT_FLOAT_EQ(v.instances[boxes.first].model[3].z, 30.0f);
