@@ -31,11 +31,12 @@ GlRenderer::GlRenderer() = default;
 GlRenderer::~GlRenderer() {
     if (!ready_)
         return;
-    for (auto& [mesh, g] : meshes_) {
-        glDeleteVertexArrays(1, &g.vao);
-        glDeleteBuffers(1, &g.vbo);
-        glDeleteBuffers(1, &g.ebo);
-    }
+    for (auto* cache : {&meshes_, &facetedMeshes_})
+        for (auto& [mesh, g] : *cache) {
+            glDeleteVertexArrays(1, &g.vao);
+            glDeleteBuffers(1, &g.vbo);
+            glDeleteBuffers(1, &g.ebo);
+        }
     for (auto& t : textures_)
         if (t.id)
             glDeleteTextures(1, &t.id);
@@ -61,8 +62,6 @@ void GlRenderer::LitUniforms::find(GlProgram& p) {
     pointRange = p.uniform("uPointRange");
     emission = p.uniform("uEmission");
     specular = p.uniform("uSpecular");
-    shading = p.uniform("uShading");
-    hasTexture = p.uniform("uHasTexture");
     texture = p.uniform("uTexture");
     wave = p.uniform("uWave");
     crestColor = p.uniform("uCrestColor");
@@ -73,15 +72,15 @@ void GlRenderer::LitUniforms::find(GlProgram& p) {
 }
 
 bool GlRenderer::init(std::string& error) {
-    if (!meshProgram_.build("mesh", glsl::kMeshVertex, glsl::kMeshFragment, error) ||
-        !waterProgram_.build("water", glsl::kWaterVertex, glsl::kWaterFragment, error) ||
+    // The other mesh variants are built when first drawn: a driver keeps code for every program.
+    if (!buildMeshVariant(0, error) ||
+        !waterProgram_.program.build("water", glsl::kWaterVertex, glsl::kWaterFragment, error) ||
         !upscaleProgram_.build("upscale", glsl::kUpscaleVertex, glsl::kUpscaleFragment, error) ||
         !skyProgram_.build("sky", glsl::kSkyVertex, glsl::kSkyFragment, error) ||
         !quadProgram_.build("quad", glsl::kQuadVertex, glsl::kQuadFragment, error) ||
         !guiProgram_.build("gui", glsl::kGuiVertex, glsl::kGuiFragment, error))
         return false;
-    meshUniforms_.find(meshProgram_);
-    waterUniforms_.find(waterProgram_);
+    waterProgram_.uniforms.find(waterProgram_.program);
 
     glGenBuffers(1, &instanceBuffer_);
     glGenVertexArrays(1, &emptyVao_);
@@ -139,18 +138,77 @@ void GlRenderer::ensureQuadIndices(size_t quads) {
     quadIndexCapacity_ = cap;
 }
 
-GlRenderer::GpuMesh& GlRenderer::gpuMesh(const Mesh& mesh) {
-    auto it = meshes_.find(&mesh);
-    if (it != meshes_.end())
+namespace {
+
+// The mesh as the faceted mesh program draws it: every triangle corner a vertex of its own that carries the
+// triangle's normal (towards its front; the shader turns it to the eye). A mesh whose triangles share no
+// corners keeps its vertex count.
+void facetedVertices(const Mesh& mesh, std::vector<MeshVertex>& vertices, std::vector<uint32_t>& indices) {
+    std::vector<bool> used(mesh.vertices.size(), false);
+    bool shared = false;
+    for (uint32_t i : mesh.indices) {
+        if (i >= used.size())
+            continue;
+        shared = shared || used[i];
+        used[i] = true;
+    }
+    const size_t triangles = mesh.indices.size() / 3;
+    if (shared) {
+        vertices.resize(triangles * 3);
+        indices.resize(triangles * 3);
+    } else {
+        vertices = mesh.vertices;
+        indices.assign(mesh.indices.begin(), mesh.indices.begin() + std::ptrdiff_t(triangles * 3));
+    }
+    for (size_t t = 0; t < triangles; ++t) {
+        uint32_t* corner = &indices[t * 3];
+        const uint32_t* source = &mesh.indices[t * 3];
+        bool inRange = true;
+        for (int c = 0; c < 3; ++c)
+            inRange = inRange && source[c] < mesh.vertices.size();
+        if (!inRange) { // a broken index: a triangle with no area, rather than a read past the vertices
+            for (int c = 0; c < 3; ++c)
+                corner[c] = shared ? uint32_t(t * 3) : 0;
+            continue;
+        }
+        const glm::vec3 a = mesh.vertices[source[0]].position, b = mesh.vertices[source[1]].position,
+                        c = mesh.vertices[source[2]].position;
+        // Counter-clockwise on screen is the front; in the left-handed world cross(b - a, c - a) points in.
+        glm::vec3 normal = -glm::cross(b - a, c - a);
+        const float length = glm::length(normal);
+        normal = length > 0.0f ? normal / length : glm::vec3(0.0f); // none: a triangle with no area draws nothing
+        for (int k = 0; k < 3; ++k) {
+            if (shared) {
+                vertices[t * 3 + size_t(k)] = mesh.vertices[source[k]];
+                corner[k] = uint32_t(t * 3 + size_t(k));
+            }
+            vertices[corner[k]].normal = normal;
+        }
+    }
+    if (vertices.empty())
+        indices.clear();
+}
+
+} // namespace
+
+GlRenderer::GpuMesh& GlRenderer::gpuMesh(const Mesh& mesh, bool faceted) {
+    auto& cache = faceted ? facetedMeshes_ : meshes_;
+    auto it = cache.find(&mesh);
+    if (it != cache.end())
         return it->second;
+    std::vector<MeshVertex> facetedCorners;
+    std::vector<uint32_t> facetedIndices;
+    if (faceted)
+        facetedVertices(mesh, facetedCorners, facetedIndices);
+    const std::vector<MeshVertex>& vertices = faceted ? facetedCorners : mesh.vertices;
+    const std::vector<uint32_t>& indices = faceted ? facetedIndices : mesh.indices;
     GpuMesh g;
     glGenVertexArrays(1, &g.vao);
     glGenBuffers(1, &g.vbo);
     glGenBuffers(1, &g.ebo);
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.vertices.size() * sizeof(MeshVertex)), mesh.vertices.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(MeshVertex)), vertices.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), (void*)offsetof(MeshVertex, position));
     glEnableVertexAttribArray(1);
@@ -162,11 +220,11 @@ GlRenderer::GpuMesh& GlRenderer::gpuMesh(const Mesh& mesh) {
         glVertexAttribDivisor(a, 1);
     }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * sizeof(uint32_t)), mesh.indices.data(),
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(),
                  GL_STATIC_DRAW);
     glBindVertexArray(0);
-    g.indexCount = GLsizei(mesh.indices.size());
-    return meshes_.emplace(&mesh, g).first->second;
+    g.indexCount = GLsizei(indices.size());
+    return cache.emplace(&mesh, g).first->second;
 }
 
 GLuint GlRenderer::texture(RenderService& render, int id) {
@@ -395,27 +453,68 @@ void GlRenderer::setLitUniforms(const LitUniforms& u, const CameraView& v, const
     }
 }
 
-const GlRenderer::LitUniforms& GlRenderer::useLitProgram(const Material& m, const CameraView& v,
+bool GlRenderer::buildMeshVariant(int bits, std::string& error) {
+    std::string defines;
+    if (bits & kTextured)
+        defines += "#define TEXTURED\n";
+    if (bits & kSpecular)
+        defines += "#define SPECULAR\n";
+    if (bits & kUnlit)
+        defines += "#define UNLIT\n";
+    if (bits & kPointLights)
+        defines += "#define POINT_LIGHTS\n";
+    LitProgram& p = meshPrograms_[bits];
+    if (!p.program.build("mesh", glsl::kMeshVertex, glsl::kMeshFragment, error, defines))
+        return false;
+    p.uniforms.find(p.program);
+    return true;
+}
+
+const GlRenderer::LitUniforms* GlRenderer::useLitProgram(const Material& m, bool textured, const CameraView& v,
                                                          const SceneLighting& l) {
-    const bool water = m.shading == Shading::Water;
-    GlProgram& p = water ? waterProgram_ : meshProgram_;
-    const LitUniforms& u = water ? waterUniforms_ : meshUniforms_;
-    if (boundLit_ != &p) {
-        p.use();
-        boundLit_ = &p;
+    LitProgram* p = &waterProgram_;
+    if (m.shading != Shading::Water) {
+        int bits = textured ? kTextured : 0;
+        if (m.shading == Shading::Unlit)
+            bits |= kUnlit; // unlit surfaces catch no light
+        else
+            bits |= (m.specular > 0.0f ? kSpecular : 0) | (v.points.empty() ? 0 : kPointLights);
+        p = &meshPrograms_[bits];
+        if (!p->program.id()) {
+            if (p->failed)
+                return nullptr;
+            std::string error;
+            if (!buildMeshVariant(bits, error)) {
+                p->failed = true;
+                Log::error("the mesh program's variant " + std::to_string(bits) +
+                           " does not build; its meshes are left out: " + error);
+                return nullptr;
+            }
+        }
     }
-    bool& set = water ? waterViewSet_ : meshViewSet_;
-    if (!set) {
-        setLitUniforms(u, v, l);
-        set = true;
+    if (boundLit_ != p) {
+        p->program.use();
+        boundLit_ = p;
     }
-    return u;
+    if (!p->viewSet) {
+        setLitUniforms(p->uniforms, v, l);
+        p->viewSet = true;
+    }
+    return &p->uniforms;
 }
 
 void GlRenderer::drawInstances(const Mesh& mesh, const Material& m, bool mirrored, RenderService& render,
-                               const MeshInstance* inst, size_t count, float time, const LitUniforms& u) {
-    GpuMesh& g = gpuMesh(mesh);
-    glUniform1i(u.shading, int(m.shading));
+                               const MeshInstance* inst, size_t count, float time, const CameraView& v,
+                               const SceneLighting& l) {
+    const bool water = m.shading == Shading::Water;
+    GLuint tex = 0;
+    if (!m.texture.empty() && !water)
+        tex = texture(render, render.textures().get(m.texture).id);
+    const LitUniforms* program = useLitProgram(m, tex != 0, v, l);
+    if (!program)
+        return;
+    const LitUniforms& u = *program;
+    GpuMesh& g = gpuMesh(mesh, !water);
     glUniform4f(u.wave, m.waveHeight, m.waveLength, m.waveSpeed, time);
     const glm::vec3 crest = rgb(m.crestColor), emission = rgb(m.emission);
     glUniform3f(u.crestColor, crest.x, crest.y, crest.z);
@@ -425,10 +524,6 @@ void GlRenderer::drawInstances(const Mesh& mesh, const Material& m, bool mirrore
     }
     glUniform3f(u.emission, emission.x, emission.y, emission.z);
     glUniform1f(u.specular, m.specular);
-    GLuint tex = 0;
-    if (!m.texture.empty() && u.hasTexture >= 0)
-        tex = texture(render, render.textures().get(m.texture).id);
-    glUniform1i(u.hasTexture, tex ? 1 : 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, tex);
     if (m.doubleSided)
@@ -475,11 +570,11 @@ void GlRenderer::drawView(RenderService& render, const CameraView& v, const Scen
     glFrontFace(GL_CCW);
     glCullFace(GL_BACK);
     boundLit_ = nullptr;
-    meshViewSet_ = waterViewSet_ = false;
-    for (const MeshBatch& b : v.opaque) {
-        const LitUniforms& u = useLitProgram(*b.material, v, l);
-        drawInstances(*b.mesh, *b.material, b.mirrored, render, v.instances.data() + b.first, b.count, time, u);
-    }
+    for (LitProgram& p : meshPrograms_)
+        p.viewSet = false;
+    waterProgram_.viewSet = false;
+    for (const MeshBatch& b : v.opaque)
+        drawInstances(*b.mesh, *b.material, b.mirrored, render, v.instances.data() + b.first, b.count, time, v, l);
     if (v.clear == CameraClear::Skybox)
         drawSky(v, l);
 
@@ -504,8 +599,7 @@ void GlRenderer::drawView(RenderService& render, const CameraView& v, const Scen
             if (bound != Bound::Mesh)
                 boundLit_ = nullptr; // the quad program took over
             bound = Bound::Mesh;
-            const LitUniforms& u = useLitProgram(*d.material, v, l);
-            drawInstances(*d.mesh, *d.material, d.mirrored, render, &d.instance, 1, time, u);
+            drawInstances(*d.mesh, *d.material, d.mirrored, render, &d.instance, 1, time, v, l);
             continue;
         }
         if (bound != Bound::Quad) {
