@@ -1,7 +1,9 @@
 #include "platform/render/gl/GlRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <map>
 
 #include "platform/core/Log.h"
 #include "platform/render/gl/GlShaders.h"
@@ -140,53 +142,57 @@ void GlRenderer::ensureQuadIndices(size_t quads) {
 
 namespace {
 
-// The mesh as the faceted mesh program draws it: every triangle corner a vertex of its own that carries the
-// triangle's normal (towards its front; the shader turns it to the eye). A mesh whose triangles share no
-// corners keeps its vertex count.
+// The mesh as the faceted mesh program draws it. Flat outputs come from a triangle's last corner (GL's
+// provoking vertex), so each triangle needs one corner of its own that carries its face's normal (towards its
+// front; the shader turns it to the eye). Its other corners are shared with the neighbours that lie on the same
+// point with the same uv, so the driver shades about one vertex per triangle instead of three.
 void facetedVertices(const Mesh& mesh, std::vector<MeshVertex>& vertices, std::vector<uint32_t>& indices) {
-    std::vector<bool> used(mesh.vertices.size(), false);
-    bool shared = false;
-    for (uint32_t i : mesh.indices) {
-        if (i >= used.size())
-            continue;
-        shared = shared || used[i];
-        used[i] = true;
+    vertices.clear();
+    indices.clear();
+    // Keyed by the bits of the position and uv: no float comparisons to trip over.
+    std::map<std::array<uint32_t, 5>, uint32_t> byCorner;
+    std::vector<uint32_t> sharedOf(mesh.vertices.size());
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const MeshVertex& v = mesh.vertices[i];
+        const float values[5] = {v.position.x, v.position.y, v.position.z, v.uv.x, v.uv.y};
+        std::array<uint32_t, 5> key;
+        std::memcpy(key.data(), values, sizeof values);
+        const auto [it, added] = byCorner.emplace(key, uint32_t(vertices.size()));
+        if (added)
+            vertices.push_back(v);
+        sharedOf[i] = it->second;
     }
+    std::vector<bool> claimed(vertices.size(), false); // already some triangle's last corner
     const size_t triangles = mesh.indices.size() / 3;
-    if (shared) {
-        vertices.resize(triangles * 3);
-        indices.resize(triangles * 3);
-    } else {
-        vertices = mesh.vertices;
-        indices.assign(mesh.indices.begin(), mesh.indices.begin() + std::ptrdiff_t(triangles * 3));
-    }
+    indices.reserve(triangles * 3);
     for (size_t t = 0; t < triangles; ++t) {
-        uint32_t* corner = &indices[t * 3];
         const uint32_t* source = &mesh.indices[t * 3];
-        bool inRange = true;
-        for (int c = 0; c < 3; ++c)
-            inRange = inRange && source[c] < mesh.vertices.size();
-        if (!inRange) { // a broken index: a triangle with no area, rather than a read past the vertices
-            for (int c = 0; c < 3; ++c)
-                corner[c] = shared ? uint32_t(t * 3) : 0;
-            continue;
-        }
+        if (source[0] >= mesh.vertices.size() || source[1] >= mesh.vertices.size() ||
+            source[2] >= mesh.vertices.size())
+            continue; // a broken index: the triangle is left out rather than read past the vertices
         const glm::vec3 a = mesh.vertices[source[0]].position, b = mesh.vertices[source[1]].position,
                         c = mesh.vertices[source[2]].position;
         // Counter-clockwise on screen is the front; in the left-handed world cross(b - a, c - a) points in.
         glm::vec3 normal = -glm::cross(b - a, c - a);
         const float length = glm::length(normal);
         normal = length > 0.0f ? normal / length : glm::vec3(0.0f); // none: a triangle with no area draws nothing
-        for (int k = 0; k < 3; ++k) {
-            if (shared) {
-                vertices[t * 3 + size_t(k)] = mesh.vertices[source[k]];
-                corner[k] = uint32_t(t * 3 + size_t(k));
-            }
-            vertices[corner[k]].normal = normal;
+        uint32_t corner[3] = {sharedOf[source[0]], sharedOf[source[1]], sharedOf[source[2]]};
+        int last = -1;
+        for (int k = 2; k >= 0 && last < 0; --k)
+            if (!claimed[corner[k]])
+                last = k;
+        if (last < 0) { // every corner is taken: this triangle gets a copy of its own
+            vertices.push_back(vertices[corner[2]]);
+            claimed.push_back(false);
+            corner[2] = uint32_t(vertices.size() - 1);
+            last = 2;
         }
+        claimed[corner[last]] = true;
+        vertices[corner[last]].normal = normal;
+        // Turning the corners round keeps the winding; the triangle's own corner goes last.
+        for (int k = 1; k <= 3; ++k)
+            indices.push_back(corner[(last + k) % 3]);
     }
-    if (vertices.empty())
-        indices.clear();
 }
 
 } // namespace
