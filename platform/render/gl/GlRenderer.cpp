@@ -352,13 +352,22 @@ void GlRenderer::drawScene(RenderService& render, float time, int width, int hei
     stats_ = RenderStats{};
     for (int id : render.takeUploadsAhead())
         texture(render, id);
+    RenderQueue::lighting(render, lighting_);
+    const size_t n = RenderQueue::buildAll(render, lighting_, views_);
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    RenderQueue::lighting(render, lighting_);
-    const size_t n = RenderQueue::buildAll(render, lighting_, views_);
+    // A first camera over the whole window that clears its depth and fills every pixel (with its sky or its
+    // background colour) leaves nothing of a clear before it to be seen: a software rasteriser would still
+    // write the whole frame once more for it.
+    const CameraView* first = n > 0 ? &views_[0] : nullptr;
+    const glm::ivec4 window(0, 0, width, height);
+    const bool firstFillsWindow = first && !first->scaled && first->viewport == window && first->scissor == window &&
+                                  (first->clear == CameraClear::Skybox || first->clear == CameraClear::SolidColor);
+    if (!firstFillsWindow) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     bool inScaled = false;
     for (size_t i = 0; i < n; ++i) {
         const CameraView& view = views_[i];
