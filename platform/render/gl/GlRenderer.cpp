@@ -385,7 +385,12 @@ void GlRenderer::drawScene(RenderService& render, float time, int width, int hei
         ++stats_.cameras;
         stats_.visibleRenderers += view.visible;
         stats_.culledRenderers += view.culled;
-        drawView(render, view, lighting_, time);
+        // A HUD that draws only blended images tests no depth (see drawView); unless a later camera keeps
+        // the depth it leaves, its clear is a whole frame of writes for nothing.
+        bool depthUnused = view.clear == CameraClear::Depth && view.opaque.empty() && !view.scaled;
+        for (size_t j = i + 1; j < n && depthUnused; ++j)
+            depthUnused = !views_[j].scaled && views_[j].clear != CameraClear::Nothing;
+        drawView(render, view, lighting_, time, depthUnused);
     }
     if (inScaled)
         presentScaledTarget(width, height);
@@ -560,7 +565,8 @@ void GlRenderer::drawInstances(const Mesh& mesh, const Material& m, bool mirrore
     stats_.triangles += (long long)(g.indexCount / 3) * (long long)count;
 }
 
-void GlRenderer::drawView(RenderService& render, const CameraView& v, const SceneLighting& l, float time) {
+void GlRenderer::drawView(RenderService& render, const CameraView& v, const SceneLighting& l, float time,
+                          bool depthUnused) {
     if (v.viewport.z <= 0 || v.viewport.w <= 0 || v.scissor.z <= 0 || v.scissor.w <= 0)
         return;
     glViewport(v.viewport.x, v.viewport.y, v.viewport.z, v.viewport.w);
@@ -573,7 +579,10 @@ void GlRenderer::drawView(RenderService& render, const CameraView& v, const Scen
         glClearColor(v.background.r, v.background.g, v.background.b, v.background.a);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         break;
-    case CameraClear::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
+    case CameraClear::Depth:
+        if (!depthUnused)
+            glClear(GL_DEPTH_BUFFER_BIT);
+        break;
     case CameraClear::Nothing: break;
     }
 

@@ -83,7 +83,9 @@ private:
     /// program (a corner per triangle carrying the face's normal).
     GpuMesh& gpuMesh(const Mesh& mesh, bool faceted);
     GLuint texture(RenderService& render, int id);
-    void drawView(RenderService& render, const CameraView& view, const SceneLighting& lighting, float time);
+    /// `depthUnused`: nothing this view or a later one draws reads the depth it would clear.
+    void drawView(RenderService& render, const CameraView& view, const SceneLighting& lighting, float time,
+                  bool depthUnused);
     void drawSky(const CameraView& view, const SceneLighting& lighting);
     void setWorldUniforms(GlProgram& p, const CameraView& view, const SceneLighting& lighting);
     void setLitUniforms(const LitUniforms& u, const CameraView& view, const SceneLighting& lighting);
