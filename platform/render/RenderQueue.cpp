@@ -476,6 +476,22 @@ size_t RenderQueue::buildAll(RenderService& render, const SceneLighting& lightin
     return n;
 }
 
+bool RenderQueue::sunInView(const CameraView& v, const SceneLighting& l) {
+    if (v.orthographic || l.environment.sunDisc <= 0.0f)
+        return false;
+    // The glow, a quarter of the sun's colour times the 64th power of the cosine to the sun, stays under
+    // half a step of 255 beyond glowReach of it; the disc ends where the sky shader's smoothstep starts. The
+    // view's rays keep within a cone round its forward as wide as its corners.
+    const float brightest = std::max({l.sunColor.x, l.sunColor.y, l.sunColor.z, 1e-6f});
+    const float glowReach = std::acos(std::pow(std::min(1.0f, 0.5f / 255.0f / (0.25f * brightest)), 1.0f / 64.0f));
+    const float discReach = std::acos(std::clamp(1.0f - 0.0012f * 1.6f * l.environment.sunDisc, -1.0f, 1.0f));
+    const float tanX = 1.0f / std::abs(v.projection[0][0]), tanY = 1.0f / std::abs(v.projection[1][1]);
+    const float cone = std::atan(std::sqrt(tanX * tanX + tanY * tanY));
+    const float toSun = std::acos(std::clamp(glm::dot(glm::normalize(v.forward), -l.sunDirection), -1.0f, 1.0f));
+    constexpr float kMargin = 0.05f; // radians to spare for rounding
+    return toSun <= cone + std::max(glowReach, discReach) + kMargin;
+}
+
 glm::ivec2 RenderQueue::scaledSize(glm::ivec2 screen, float scale) {
     return {std::max(1, int(float(screen.x) * scale + 0.5f)), std::max(1, int(float(screen.y) * scale + 0.5f))};
 }

@@ -134,6 +134,9 @@ public:
     static std::vector<CameraView> buildAll(RenderService& render);
     /// The same into views kept from an earlier frame; answers how many of them this frame uses.
     static size_t buildAll(RenderService& render, const SceneLighting& lighting, std::vector<CameraView>& views);
+    /// Whether any pixel of the view's sky may show the sun's disc or glow (the sky shader's sun), so a view
+    /// looking well away from it can draw its sky without.
+    static bool sunInView(const CameraView& view, const SceneLighting& lighting);
     /// The 3D target's size in pixels for a screen of `screen` pixels at `scale`.
     static glm::ivec2 scaledSize(glm::ivec2 screen, float scale);
 };

@@ -78,7 +78,8 @@ bool GlRenderer::init(std::string& error) {
     if (!buildMeshVariant(0, error) ||
         !waterProgram_.program.build("water", glsl::kWaterVertex, glsl::kWaterFragment, error) ||
         !upscaleProgram_.build("upscale", glsl::kUpscaleVertex, glsl::kUpscaleFragment, error) ||
-        !skyProgram_.build("sky", glsl::kSkyVertex, glsl::kSkyFragment, error) ||
+        !skyPrograms_[0].build("sky", glsl::kSkyVertex, glsl::kSkyFragment, error) ||
+        !skyPrograms_[1].build("sky", glsl::kSkyVertex, glsl::kSkyFragment, error, "#define NO_SUN\n") ||
         !quadProgram_.build("quad", glsl::kQuadVertex, glsl::kQuadFragment, error) ||
         !guiProgram_.build("gui", glsl::kGuiVertex, glsl::kGuiFragment, error))
         return false;
@@ -408,14 +409,15 @@ void GlRenderer::setWorldUniforms(GlProgram& p, const CameraView& v, const Scene
 
 void GlRenderer::drawSky(const CameraView& v, const SceneLighting& l) {
     const RenderEnvironment& env = l.environment;
-    skyProgram_.use();
-    skyProgram_.set("uInvViewProj", glm::inverse(v.viewProjection));
-    skyProgram_.set("uTop", rgb(env.skyTop));
-    skyProgram_.set("uHorizon", rgb(env.skyHorizon));
-    skyProgram_.set("uBottom", rgb(env.skyBottom));
-    skyProgram_.set("uSunDir", l.sunDirection);
-    skyProgram_.set("uSunColor", l.sunColor);
-    skyProgram_.set("uSunDisc", v.orthographic ? 0.0f : env.sunDisc);
+    GlProgram& sky = skyPrograms_[RenderQueue::sunInView(v, l) ? 0 : 1];
+    sky.use();
+    sky.set("uInvViewProj", glm::inverse(v.viewProjection));
+    sky.set("uTop", rgb(env.skyTop));
+    sky.set("uHorizon", rgb(env.skyHorizon));
+    sky.set("uBottom", rgb(env.skyBottom));
+    sky.set("uSunDir", l.sunDirection);
+    sky.set("uSunColor", l.sunColor);
+    sky.set("uSunDisc", v.orthographic ? 0.0f : env.sunDisc);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);

@@ -104,7 +104,8 @@ private:
     /// Stretches the smaller target over the window's framebuffer and makes that current again.
     void presentScaledTarget(int width, int height);
 
-    GlProgram skyProgram_, quadProgram_, guiProgram_, upscaleProgram_;
+    GlProgram skyPrograms_[2]; // with the sun, and without it for views that cannot show it
+    GlProgram quadProgram_, guiProgram_, upscaleProgram_;
     LitProgram meshPrograms_[kMeshVariants]; // by MeshVariant bits
     LitProgram waterProgram_;
     const LitProgram* boundLit_ = nullptr; // the lit program in use, while no other program took over

@@ -275,6 +275,7 @@ void main() {
     // one pow for the pixel, whichever side it is on.
     bool up = y > 0.0;
     vec3 c = mix(uHorizon, up ? uTop : uBottom, pow(min(abs(y), 1.0), up ? 0.55 : 0.4));
+#ifndef NO_SUN // a view that looks well away from the sun has a program without it
     float s = dot(dir, -uSunDir);
     if (uSunDisc > 0.0) {
         float size = 0.0012 * uSunDisc;
@@ -289,6 +290,7 @@ void main() {
         g *= g;
         c += uSunColor * 0.25 * g;
     }
+#endif
     fragColor = vec4(c, 1.0);
 }
 )";

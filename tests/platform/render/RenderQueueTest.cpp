@@ -158,6 +158,31 @@ TEST_F(RenderQueueTest, SolidBatchesGoFrontToBackWithTheSeaLast) {
     EXPECT_FLOAT_EQ(v.instances[boxes.first + 1].model[3].z, 200.0f);
 }
 
+// The sky leaves out the sun's disc and glow only where no pixel could show them.
+TEST_F(RenderQueueTest, TheSunCountsAsInViewWhileItsGlowCanReachTheView) {
+    SceneLighting light = RenderQueue::lighting(render());
+    light.sunColor = glm::vec3(1.0f);
+    light.environment.sunDisc = 1.0f;
+    // The camera looks along +z; the sun lies `degrees` to its right, level with it.
+    auto sunAt = [&](float degrees) {
+        const float r = glm::radians(degrees);
+        light.sunDirection = -glm::vec3(std::sin(r), 0.0f, std::cos(r)); // the light travels from the sun
+        return RenderQueue::sunInView(view(), light);
+    };
+    EXPECT_TRUE(sunAt(0));    // straight ahead
+    EXPECT_TRUE(sunAt(45));   // past the side of the view (38 degrees), its glow still shows
+    EXPECT_FALSE(sunAt(72));  // well off to the side
+    EXPECT_FALSE(sunAt(180)); // behind
+    light.sunColor = glm::vec3(40.0f); // a far brighter sun glows wider
+    EXPECT_TRUE(sunAt(72));
+    light.sunColor = glm::vec3(1.0f);
+    light.environment.sunDisc = 0.0f; // no sun drawn at all
+    EXPECT_FALSE(sunAt(0));
+    light.environment.sunDisc = 1.0f;
+    camera->orthographic = true; // an orthographic view draws no sun
+    EXPECT_FALSE(sunAt(0));
+}
+
 // The 3D cameras draw into a smaller target below render scale 1; the HUD camera keeps the full screen,
 // so a tap at a HUD control's screen point still finds that control's collider.
 TEST_F(RenderQueueTest, RenderScaleShrinksThe3DViewsAndKeepsHudHitTestingExact) {
