@@ -335,6 +335,7 @@ bool SdlDriver::pumpEvents(Engine& engine) {
 
 void SdlDriver::frame(Engine& engine, double dt) {
     const uint64_t start = SDL_GetPerformanceCounter();
+    const double processStart = FrameTimes::processCpuMs();
     RenderService& render = installRender(engine);
     FrameTimes& times = render.frameTimes();
     applyScreenRequests(engine);
@@ -357,6 +358,7 @@ void SdlDriver::frame(Engine& engine, double dt) {
     t.cpu = float(double(beforeSwap - start) * msPerTick);
     t.swap = float(double(end - beforeSwap) * msPerTick);
     t.frame = float(double(end - (lastFrameEnd_ ? lastFrameEnd_ : start)) * msPerTick);
+    t.process = float(FrameTimes::processCpuMs() - processStart);
     lastFrameEnd_ = end;
     times.record(t);
     render.renderScaleControl().frame(t.frame);

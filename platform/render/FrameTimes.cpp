@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include "platform/core/Log.h"
 
@@ -17,8 +18,8 @@ FrameSummary FrameSummary::of(const std::vector<FrameTime>& frames) {
         return s;
     std::vector<float> ms;
     ms.reserve(frames.size());
-    double sum = 0, cpu = 0, swap = 0, gpu = 0;
-    size_t gpuFrames = 0;
+    double sum = 0, cpu = 0, swap = 0, gpu = 0, process = 0;
+    size_t gpuFrames = 0, processFrames = 0;
     for (const FrameTime& f : frames) {
         ms.push_back(f.frame);
         sum += f.frame;
@@ -28,6 +29,10 @@ FrameSummary FrameSummary::of(const std::vector<FrameTime>& frames) {
             gpu += f.gpu;
             ++gpuFrames;
         }
+        if (f.process >= 0) {
+            process += f.process;
+            ++processFrames;
+        }
     }
     const double n = double(frames.size());
     s.meanMs = sum / n;
@@ -35,6 +40,8 @@ FrameSummary FrameSummary::of(const std::vector<FrameTime>& frames) {
     s.swapMeanMs = swap / n;
     if (gpuFrames)
         s.gpuMeanMs = gpu / double(gpuFrames);
+    if (processFrames)
+        s.processMeanMs = process / double(processFrames);
     std::sort(ms.begin(), ms.end());
     const size_t mid = ms.size() / 2;
     s.medianMs = ms.size() % 2 ? ms[mid] : (double(ms[mid - 1]) + double(ms[mid])) / 2.0;
@@ -47,6 +54,13 @@ FrameSummary FrameSummary::of(const std::vector<FrameTime>& frames) {
     s.medianFps = fps(s.medianMs);
     s.onePercentLowFps = fps(slowSum / double(slow));
     return s;
+}
+
+double FrameTimes::processCpuMs() {
+    timespec t{};
+    if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t) != 0)
+        return 0.0;
+    return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
 }
 
 size_t FrameTimes::record(const FrameTime& t) {
@@ -94,17 +108,18 @@ FrameSummary FrameTimes::recentSummary(size_t n) const {
 std::string FrameTimes::summaryText() const {
     const FrameSummary s = FrameSummary::of(kept());
     char buf[512];
-    std::string gpu = "n/a";
-    if (s.gpuMeanMs >= 0) {
-        char g[32];
-        std::snprintf(g, sizeof g, "%.2f ms", s.gpuMeanMs);
-        gpu = g;
-    }
+    auto orNone = [](double ms) {
+        char b[32] = "n/a";
+        if (ms >= 0)
+            std::snprintf(b, sizeof b, "%.2f ms", ms);
+        return std::string(b);
+    };
+    const std::string gpu = orNone(s.gpuMeanMs), process = orNone(s.processMeanMs);
     std::snprintf(buf, sizeof buf,
                   "frames %zu  mean %.2f ms (%.1f fps)  median %.2f ms (%.1f fps)  1%%-low %.1f fps\n"
-                  "cpu %.2f ms  gpu %s  swap %.2f ms (means per frame)\n",
+                  "cpu %.2f ms  gpu %s  swap %.2f ms  process cpu %s (means per frame)\n",
                   s.frames, s.meanMs, s.meanFps, s.medianMs, s.medianFps, s.onePercentLowFps, s.cpuMeanMs,
-                  gpu.c_str(), s.swapMeanMs);
+                  gpu.c_str(), s.swapMeanMs, process.c_str());
     std::string text = buf;
     if (emptyFps_ > 0) {
         std::snprintf(buf, sizeof buf, "empty frame %.1f fps in the same window; median at %.1f %% of it\n",
@@ -120,14 +135,14 @@ bool FrameTimes::write(const std::string& path) const {
         Log::error("cannot write the frame times to " + path);
         return false;
     }
-    out << "# frame  frame_ms  cpu_ms  gpu_ms  swap_ms (gpu -1: not reported)\n";
+    out << "# frame  frame_ms  cpu_ms  gpu_ms  swap_ms  process_cpu_ms (-1: not reported)\n";
     const std::vector<FrameTime> all = kept();
     const size_t first = count_ - all.size();
     char buf[128];
     for (size_t i = 0; i < all.size(); ++i) {
         const FrameTime& f = all[i];
-        std::snprintf(buf, sizeof buf, "%zu %.3f %.3f %.3f %.3f\n", first + i, double(f.frame), double(f.cpu),
-                      double(f.gpu), double(f.swap));
+        std::snprintf(buf, sizeof buf, "%zu %.3f %.3f %.3f %.3f %.3f\n", first + i, double(f.frame), double(f.cpu),
+                      double(f.gpu), double(f.swap), double(f.process));
         out << buf;
     }
     std::string summary = summaryText();

@@ -8,12 +8,14 @@ namespace tw {
 /// What one frame cost, in milliseconds of wall time. `frame` runs from this frame's start to the next
 /// one's (what the player sees as the frame rate); `cpu` is the main thread's work (engine frame, render
 /// queues, GL submission, GUI); `swap` the present call; `gpu` the driver's own timing of the draws when
-/// it reports one (negative until known, and for good where it does not).
+/// it reports one (negative until known, and for good where it does not); `process` the CPU time of the
+/// whole process over the frame, every thread of it (a software rasteriser's too; negative: not measured).
 struct FrameTime {
     float frame = 0.0f;
     float cpu = 0.0f;
     float gpu = -1.0f;
     float swap = 0.0f;
+    float process = -1.0f;
 };
 
 /// Mean, median and 1 %-low of a run of frames. The 1 %-low is the frame rate over the slowest 1 % of
@@ -23,7 +25,8 @@ struct FrameSummary {
     double meanMs = 0.0, medianMs = 0.0;
     double meanFps = 0.0, medianFps = 0.0, onePercentLowFps = 0.0;
     double cpuMeanMs = 0.0, swapMeanMs = 0.0;
-    double gpuMeanMs = -1.0; // negative: the driver gave no GPU times
+    double gpuMeanMs = -1.0;     // negative: the driver gave no GPU times
+    double processMeanMs = -1.0; // negative: not measured
 
     static FrameSummary of(const std::vector<FrameTime>& frames);
 };
@@ -38,6 +41,9 @@ public:
     /// Set before the first frame is recorded.
     void setKeepAll(bool on) { keepAll_ = on; }
     bool keepAll() const { return keepAll_; }
+
+    /// The CPU time the process has used so far on all its threads, in milliseconds.
+    static double processCpuMs();
 
     /// Adds a frame; answers its number (from 0, counting every frame recorded).
     size_t record(const FrameTime& t);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <limits>
 
 #include "platform/render/Frustum.h"
 #include "platform/render/Light.h"
@@ -324,8 +323,12 @@ void RenderQueue::build(const Camera& camera, RenderService& render, const Scene
             continue;
         }
         // The nearest point of the bounds along the view, so a long hull beside the camera counts as near.
-        const float depth = depthOf(v, b.center) - glm::length(b.extents);
-        v.items.push_back({mat.id, mesh, &mat, mirrored, mat.shading == Shading::Water, depth, inst});
+        // Sea pieces all reach the horizon; of two, the one whose bounds come closer to the eye (a wave grid
+        // round the boat over a wide plane lying lower) covers the other, so it goes first.
+        const bool ground = mat.shading == Shading::Water;
+        const float depth = ground ? glm::length(glm::max(glm::abs(v.eye - b.center) - b.extents, glm::vec3(0.0f)))
+                                   : depthOf(v, b.center) - glm::length(b.extents);
+        v.items.push_back({mat.id, mesh, &mat, mirrored, ground, depth, inst});
     }
     // Batches of one material, mesh and winding, nearest instance first; then the batches front to back
     // (the sea last), so the depth test spares the pixel shader what nearer meshes hide.
@@ -342,13 +345,14 @@ void RenderQueue::build(const Camera& camera, RenderService& render, const Scene
         const OpaqueItem& it = v.items[i];
         if (i == 0 || it.materialId != v.items[i - 1].materialId || it.mesh != v.items[i - 1].mesh ||
             it.mirrored != v.items[i - 1].mirrored)
-            v.opaque.push_back({it.mesh, it.material, it.mirrored, v.instances.size(), 0,
-                                it.ground ? std::numeric_limits<float>::max() : it.distance});
+            v.opaque.push_back({it.mesh, it.material, it.mirrored, v.instances.size(), 0, it.distance, it.ground});
         v.instances.push_back(it.instance);
         ++v.opaque.back().count;
     }
     // std::sort with a full order: stable_sort would take a buffer from the heap every frame.
     std::sort(v.opaque.begin(), v.opaque.end(), [](const MeshBatch& a, const MeshBatch& b) {
+        if (a.ground != b.ground)
+            return b.ground;
         return a.nearest != b.nearest ? a.nearest < b.nearest : a.first < b.first;
     });
 
@@ -470,6 +474,22 @@ size_t RenderQueue::buildAll(RenderService& render, const SceneLighting& lightin
         if (views[h].orthographic)
             clipUnderHud(render, views[h], views.data(), h, scale);
     return n;
+}
+
+bool RenderQueue::sunInView(const CameraView& v, const SceneLighting& l) {
+    if (v.orthographic || l.environment.sunDisc <= 0.0f)
+        return false;
+    // The glow, a quarter of the sun's colour times the 64th power of the cosine to the sun, stays under
+    // half a step of 255 beyond glowReach of it; the disc ends where the sky shader's smoothstep starts. The
+    // view's rays keep within a cone round its forward as wide as its corners.
+    const float brightest = std::max({l.sunColor.x, l.sunColor.y, l.sunColor.z, 1e-6f});
+    const float glowReach = std::acos(std::pow(std::min(1.0f, 0.5f / 255.0f / (0.25f * brightest)), 1.0f / 64.0f));
+    const float discReach = std::acos(std::clamp(1.0f - 0.0012f * 1.6f * l.environment.sunDisc, -1.0f, 1.0f));
+    const float tanX = 1.0f / std::abs(v.projection[0][0]), tanY = 1.0f / std::abs(v.projection[1][1]);
+    const float cone = std::atan(std::sqrt(tanX * tanX + tanY * tanY));
+    const float toSun = std::acos(std::clamp(glm::dot(glm::normalize(v.forward), -l.sunDirection), -1.0f, 1.0f));
+    constexpr float kMargin = 0.05f; // radians to spare for rounding
+    return toSun <= cone + std::max(glowReach, discReach) + kMargin;
 }
 
 glm::ivec2 RenderQueue::scaledSize(glm::ivec2 screen, float scale) {

@@ -25,7 +25,8 @@ struct MeshBatch {
     bool mirrored = false; // a negative scale turns the triangles' winding round
     size_t first = 0;
     size_t count = 0;
-    float nearest = 0.0f; // the nearest instance's depth along the camera's forward
+    float nearest = 0.0f; // the nearest instance's depth along the camera's forward (the sea: its distance)
+    bool ground = false;  // the sea: drawn after everything that stands on it
 };
 
 /// A vertex of a world-space quad (sprite, text glyph, particle); v from the image's top.
@@ -83,7 +84,7 @@ struct OpaqueItem {
     const Material* material = nullptr;
     bool mirrored = false;
     bool ground = false; // the sea: drawn after everything that stands on it
-    float distance = 0.0f;
+    float distance = 0.0f; // the sea: from the eye to its bounds, as one piece may lie under another
     MeshInstance instance;
 };
 
@@ -133,6 +134,9 @@ public:
     static std::vector<CameraView> buildAll(RenderService& render);
     /// The same into views kept from an earlier frame; answers how many of them this frame uses.
     static size_t buildAll(RenderService& render, const SceneLighting& lighting, std::vector<CameraView>& views);
+    /// Whether any pixel of the view's sky may show the sun's disc or glow (the sky shader's sun), so a view
+    /// looking well away from it can draw its sky without.
+    static bool sunInView(const CameraView& view, const SceneLighting& lighting);
     /// The 3D target's size in pixels for a screen of `screen` pixels at `scale`.
     static glm::ivec2 scaledSize(glm::ivec2 screen, float scale);
 };

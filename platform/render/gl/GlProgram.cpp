@@ -5,9 +5,15 @@
 namespace tw {
 namespace {
 
-GLuint compile(GLenum kind, const char* source, std::string& error) {
+GLuint compile(GLenum kind, const char* text, const std::string& defines, std::string& error) {
+    std::string source = text;
+    if (!defines.empty()) {
+        const size_t line = source.find('\n');
+        source.insert(line == std::string::npos ? source.size() : line + 1, defines);
+    }
+    const char* chars = source.c_str();
     GLuint s = glCreateShader(kind);
-    glShaderSource(s, 1, &source, nullptr);
+    glShaderSource(s, 1, &chars, nullptr);
     glCompileShader(s);
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -30,14 +36,15 @@ GlProgram::~GlProgram() {
         glDeleteProgram(program_);
 }
 
-bool GlProgram::build(const char* name, const char* vertexSource, const char* fragmentSource, std::string& error) {
+bool GlProgram::build(const char* name, const char* vertexSource, const char* fragmentSource, std::string& error,
+                      const std::string& defines) {
     std::string log;
-    GLuint vs = compile(GL_VERTEX_SHADER, vertexSource, log);
+    GLuint vs = compile(GL_VERTEX_SHADER, vertexSource, defines, log);
     if (!vs) {
         error = std::string(name) + " vertex shader: " + log;
         return false;
     }
-    GLuint fs = compile(GL_FRAGMENT_SHADER, fragmentSource, log);
+    GLuint fs = compile(GL_FRAGMENT_SHADER, fragmentSource, defines, log);
     if (!fs) {
         glDeleteShader(vs);
         error = std::string(name) + " fragment shader: " + log;

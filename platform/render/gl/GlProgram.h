@@ -14,8 +14,10 @@ public:
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;
 
-    /// Compiles and links; false with the driver's log in `error`.
-    bool build(const char* name, const char* vertexSource, const char* fragmentSource, std::string& error);
+    /// Compiles and links; false with the driver's log in `error`. `defines` ("#define X\n" lines) go in
+    /// after each source's first line (its #version).
+    bool build(const char* name, const char* vertexSource, const char* fragmentSource, std::string& error,
+               const std::string& defines = "");
     void use() const { glUseProgram(program_); }
     GLuint id() const { return program_; }
     GLint uniform(const char* name);

@@ -1,7 +1,9 @@
 #include "platform/render/gl/GlRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <map>
 
 #include "platform/core/Log.h"
 #include "platform/render/gl/GlShaders.h"
@@ -31,11 +33,12 @@ GlRenderer::GlRenderer() = default;
 GlRenderer::~GlRenderer() {
     if (!ready_)
         return;
-    for (auto& [mesh, g] : meshes_) {
-        glDeleteVertexArrays(1, &g.vao);
-        glDeleteBuffers(1, &g.vbo);
-        glDeleteBuffers(1, &g.ebo);
-    }
+    for (auto* cache : {&meshes_, &facetedMeshes_})
+        for (auto& [mesh, g] : *cache) {
+            glDeleteVertexArrays(1, &g.vao);
+            glDeleteBuffers(1, &g.vbo);
+            glDeleteBuffers(1, &g.ebo);
+        }
     for (auto& t : textures_)
         if (t.id)
             glDeleteTextures(1, &t.id);
@@ -61,8 +64,6 @@ void GlRenderer::LitUniforms::find(GlProgram& p) {
     pointRange = p.uniform("uPointRange");
     emission = p.uniform("uEmission");
     specular = p.uniform("uSpecular");
-    shading = p.uniform("uShading");
-    hasTexture = p.uniform("uHasTexture");
     texture = p.uniform("uTexture");
     wave = p.uniform("uWave");
     crestColor = p.uniform("uCrestColor");
@@ -73,15 +74,16 @@ void GlRenderer::LitUniforms::find(GlProgram& p) {
 }
 
 bool GlRenderer::init(std::string& error) {
-    if (!meshProgram_.build("mesh", glsl::kMeshVertex, glsl::kMeshFragment, error) ||
-        !waterProgram_.build("water", glsl::kWaterVertex, glsl::kWaterFragment, error) ||
+    // The other mesh variants are built when first drawn: a driver keeps code for every program.
+    if (!buildMeshVariant(0, error) ||
+        !waterProgram_.program.build("water", glsl::kWaterVertex, glsl::kWaterFragment, error) ||
         !upscaleProgram_.build("upscale", glsl::kUpscaleVertex, glsl::kUpscaleFragment, error) ||
-        !skyProgram_.build("sky", glsl::kSkyVertex, glsl::kSkyFragment, error) ||
+        !skyPrograms_[0].build("sky", glsl::kSkyVertex, glsl::kSkyFragment, error) ||
+        !skyPrograms_[1].build("sky", glsl::kSkyVertex, glsl::kSkyFragment, error, "#define NO_SUN\n") ||
         !quadProgram_.build("quad", glsl::kQuadVertex, glsl::kQuadFragment, error) ||
         !guiProgram_.build("gui", glsl::kGuiVertex, glsl::kGuiFragment, error))
         return false;
-    meshUniforms_.find(meshProgram_);
-    waterUniforms_.find(waterProgram_);
+    waterProgram_.uniforms.find(waterProgram_.program);
 
     glGenBuffers(1, &instanceBuffer_);
     glGenVertexArrays(1, &emptyVao_);
@@ -139,18 +141,81 @@ void GlRenderer::ensureQuadIndices(size_t quads) {
     quadIndexCapacity_ = cap;
 }
 
-GlRenderer::GpuMesh& GlRenderer::gpuMesh(const Mesh& mesh) {
-    auto it = meshes_.find(&mesh);
-    if (it != meshes_.end())
+namespace {
+
+// The mesh as the faceted mesh program draws it. Flat outputs come from a triangle's last corner (GL's
+// provoking vertex), so each triangle needs one corner of its own that carries its face's normal (towards its
+// front; the shader turns it to the eye). Its other corners are shared with the neighbours that lie on the same
+// point with the same uv, so the driver shades about one vertex per triangle instead of three.
+void facetedVertices(const Mesh& mesh, std::vector<MeshVertex>& vertices, std::vector<uint32_t>& indices) {
+    vertices.clear();
+    indices.clear();
+    // Keyed by the bits of the position and uv: no float comparisons to trip over.
+    std::map<std::array<uint32_t, 5>, uint32_t> byCorner;
+    std::vector<uint32_t> sharedOf(mesh.vertices.size());
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const MeshVertex& v = mesh.vertices[i];
+        const float values[5] = {v.position.x, v.position.y, v.position.z, v.uv.x, v.uv.y};
+        std::array<uint32_t, 5> key;
+        std::memcpy(key.data(), values, sizeof values);
+        const auto [it, added] = byCorner.emplace(key, uint32_t(vertices.size()));
+        if (added)
+            vertices.push_back(v);
+        sharedOf[i] = it->second;
+    }
+    std::vector<bool> claimed(vertices.size(), false); // already some triangle's last corner
+    const size_t triangles = mesh.indices.size() / 3;
+    indices.reserve(triangles * 3);
+    for (size_t t = 0; t < triangles; ++t) {
+        const uint32_t* source = &mesh.indices[t * 3];
+        if (source[0] >= mesh.vertices.size() || source[1] >= mesh.vertices.size() ||
+            source[2] >= mesh.vertices.size())
+            continue; // a broken index: the triangle is left out rather than read past the vertices
+        const glm::vec3 a = mesh.vertices[source[0]].position, b = mesh.vertices[source[1]].position,
+                        c = mesh.vertices[source[2]].position;
+        // Counter-clockwise on screen is the front; in the left-handed world cross(b - a, c - a) points in.
+        glm::vec3 normal = -glm::cross(b - a, c - a);
+        const float length = glm::length(normal);
+        normal = length > 0.0f ? normal / length : glm::vec3(0.0f); // none: a triangle with no area draws nothing
+        uint32_t corner[3] = {sharedOf[source[0]], sharedOf[source[1]], sharedOf[source[2]]};
+        int last = -1;
+        for (int k = 2; k >= 0 && last < 0; --k)
+            if (!claimed[corner[k]])
+                last = k;
+        if (last < 0) { // every corner is taken: this triangle gets a copy of its own
+            vertices.push_back(vertices[corner[2]]);
+            claimed.push_back(false);
+            corner[2] = uint32_t(vertices.size() - 1);
+            last = 2;
+        }
+        claimed[corner[last]] = true;
+        vertices[corner[last]].normal = normal;
+        // Turning the corners round keeps the winding; the triangle's own corner goes last.
+        for (int k = 1; k <= 3; ++k)
+            indices.push_back(corner[(last + k) % 3]);
+    }
+}
+
+} // namespace
+
+GlRenderer::GpuMesh& GlRenderer::gpuMesh(const Mesh& mesh, bool faceted) {
+    auto& cache = faceted ? facetedMeshes_ : meshes_;
+    auto it = cache.find(&mesh);
+    if (it != cache.end())
         return it->second;
+    std::vector<MeshVertex> facetedCorners;
+    std::vector<uint32_t> facetedIndices;
+    if (faceted)
+        facetedVertices(mesh, facetedCorners, facetedIndices);
+    const std::vector<MeshVertex>& vertices = faceted ? facetedCorners : mesh.vertices;
+    const std::vector<uint32_t>& indices = faceted ? facetedIndices : mesh.indices;
     GpuMesh g;
     glGenVertexArrays(1, &g.vao);
     glGenBuffers(1, &g.vbo);
     glGenBuffers(1, &g.ebo);
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.vertices.size() * sizeof(MeshVertex)), mesh.vertices.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(MeshVertex)), vertices.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), (void*)offsetof(MeshVertex, position));
     glEnableVertexAttribArray(1);
@@ -162,11 +227,11 @@ GlRenderer::GpuMesh& GlRenderer::gpuMesh(const Mesh& mesh) {
         glVertexAttribDivisor(a, 1);
     }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * sizeof(uint32_t)), mesh.indices.data(),
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(),
                  GL_STATIC_DRAW);
     glBindVertexArray(0);
-    g.indexCount = GLsizei(mesh.indices.size());
-    return meshes_.emplace(&mesh, g).first->second;
+    g.indexCount = GLsizei(indices.size());
+    return cache.emplace(&mesh, g).first->second;
 }
 
 namespace {
@@ -325,13 +390,22 @@ void GlRenderer::drawScene(RenderService& render, float time, int width, int hei
     stats_ = RenderStats{};
     for (int id : render.takeUploadsAhead())
         texture(render, id);
+    RenderQueue::lighting(render, lighting_);
+    const size_t n = RenderQueue::buildAll(render, lighting_, views_);
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    RenderQueue::lighting(render, lighting_);
-    const size_t n = RenderQueue::buildAll(render, lighting_, views_);
+    // A first camera over the whole window that clears its depth and fills every pixel (with its sky or its
+    // background colour) leaves nothing of a clear before it to be seen: a software rasteriser would still
+    // write the whole frame once more for it.
+    const CameraView* first = n > 0 ? &views_[0] : nullptr;
+    const glm::ivec4 window(0, 0, width, height);
+    const bool firstFillsWindow = first && !first->scaled && first->viewport == window && first->scissor == window &&
+                                  (first->clear == CameraClear::Skybox || first->clear == CameraClear::SolidColor);
+    if (!firstFillsWindow) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     bool inScaled = false;
     for (size_t i = 0; i < n; ++i) {
         const CameraView& view = views_[i];
@@ -349,7 +423,12 @@ void GlRenderer::drawScene(RenderService& render, float time, int width, int hei
         ++stats_.cameras;
         stats_.visibleRenderers += view.visible;
         stats_.culledRenderers += view.culled;
-        drawView(render, view, lighting_, time);
+        // A HUD that draws only blended images tests no depth (see drawView); unless a later camera keeps
+        // the depth it leaves, its clear is a whole frame of writes for nothing.
+        bool depthUnused = view.clear == CameraClear::Depth && view.opaque.empty() && !view.scaled;
+        for (size_t j = i + 1; j < n && depthUnused; ++j)
+            depthUnused = !views_[j].scaled && views_[j].clear != CameraClear::Nothing;
+        drawView(render, view, lighting_, time, depthUnused);
     }
     if (inScaled)
         presentScaledTarget(width, height);
@@ -367,14 +446,15 @@ void GlRenderer::setWorldUniforms(GlProgram& p, const CameraView& v, const Scene
 
 void GlRenderer::drawSky(const CameraView& v, const SceneLighting& l) {
     const RenderEnvironment& env = l.environment;
-    skyProgram_.use();
-    skyProgram_.set("uInvViewProj", glm::inverse(v.viewProjection));
-    skyProgram_.set("uTop", rgb(env.skyTop));
-    skyProgram_.set("uHorizon", rgb(env.skyHorizon));
-    skyProgram_.set("uBottom", rgb(env.skyBottom));
-    skyProgram_.set("uSunDir", l.sunDirection);
-    skyProgram_.set("uSunColor", l.sunColor);
-    skyProgram_.set("uSunDisc", v.orthographic ? 0.0f : env.sunDisc);
+    GlProgram& sky = skyPrograms_[RenderQueue::sunInView(v, l) ? 0 : 1];
+    sky.use();
+    sky.set("uInvViewProj", glm::inverse(v.viewProjection));
+    sky.set("uTop", rgb(env.skyTop));
+    sky.set("uHorizon", rgb(env.skyHorizon));
+    sky.set("uBottom", rgb(env.skyBottom));
+    sky.set("uSunDir", l.sunDirection);
+    sky.set("uSunColor", l.sunColor);
+    sky.set("uSunDisc", v.orthographic ? 0.0f : env.sunDisc);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
@@ -432,27 +512,68 @@ void GlRenderer::setLitUniforms(const LitUniforms& u, const CameraView& v, const
     }
 }
 
-const GlRenderer::LitUniforms& GlRenderer::useLitProgram(const Material& m, const CameraView& v,
+bool GlRenderer::buildMeshVariant(int bits, std::string& error) {
+    std::string defines;
+    if (bits & kTextured)
+        defines += "#define TEXTURED\n";
+    if (bits & kSpecular)
+        defines += "#define SPECULAR\n";
+    if (bits & kUnlit)
+        defines += "#define UNLIT\n";
+    if (bits & kPointLights)
+        defines += "#define POINT_LIGHTS\n";
+    LitProgram& p = meshPrograms_[bits];
+    if (!p.program.build("mesh", glsl::kMeshVertex, glsl::kMeshFragment, error, defines))
+        return false;
+    p.uniforms.find(p.program);
+    return true;
+}
+
+const GlRenderer::LitUniforms* GlRenderer::useLitProgram(const Material& m, bool textured, const CameraView& v,
                                                          const SceneLighting& l) {
-    const bool water = m.shading == Shading::Water;
-    GlProgram& p = water ? waterProgram_ : meshProgram_;
-    const LitUniforms& u = water ? waterUniforms_ : meshUniforms_;
-    if (boundLit_ != &p) {
-        p.use();
-        boundLit_ = &p;
+    LitProgram* p = &waterProgram_;
+    if (m.shading != Shading::Water) {
+        int bits = textured ? kTextured : 0;
+        if (m.shading == Shading::Unlit)
+            bits |= kUnlit; // unlit surfaces catch no light
+        else
+            bits |= (m.specular > 0.0f ? kSpecular : 0) | (v.points.empty() ? 0 : kPointLights);
+        p = &meshPrograms_[bits];
+        if (!p->program.id()) {
+            if (p->failed)
+                return nullptr;
+            std::string error;
+            if (!buildMeshVariant(bits, error)) {
+                p->failed = true;
+                Log::error("the mesh program's variant " + std::to_string(bits) +
+                           " does not build; its meshes are left out: " + error);
+                return nullptr;
+            }
+        }
     }
-    bool& set = water ? waterViewSet_ : meshViewSet_;
-    if (!set) {
-        setLitUniforms(u, v, l);
-        set = true;
+    if (boundLit_ != p) {
+        p->program.use();
+        boundLit_ = p;
     }
-    return u;
+    if (!p->viewSet) {
+        setLitUniforms(p->uniforms, v, l);
+        p->viewSet = true;
+    }
+    return &p->uniforms;
 }
 
 void GlRenderer::drawInstances(const Mesh& mesh, const Material& m, bool mirrored, RenderService& render,
-                               const MeshInstance* inst, size_t count, float time, const LitUniforms& u) {
-    GpuMesh& g = gpuMesh(mesh);
-    glUniform1i(u.shading, int(m.shading));
+                               const MeshInstance* inst, size_t count, float time, const CameraView& v,
+                               const SceneLighting& l) {
+    const bool water = m.shading == Shading::Water;
+    GLuint tex = 0;
+    if (!m.texture.empty() && !water)
+        tex = texture(render, render.textures().get(m.texture).id);
+    const LitUniforms* program = useLitProgram(m, tex != 0, v, l);
+    if (!program)
+        return;
+    const LitUniforms& u = *program;
+    GpuMesh& g = gpuMesh(mesh, !water);
     glUniform4f(u.wave, m.waveHeight, m.waveLength, m.waveSpeed, time);
     const glm::vec3 crest = rgb(m.crestColor), emission = rgb(m.emission);
     glUniform3f(u.crestColor, crest.x, crest.y, crest.z);
@@ -462,10 +583,6 @@ void GlRenderer::drawInstances(const Mesh& mesh, const Material& m, bool mirrore
     }
     glUniform3f(u.emission, emission.x, emission.y, emission.z);
     glUniform1f(u.specular, m.specular);
-    GLuint tex = 0;
-    if (!m.texture.empty() && u.hasTexture >= 0)
-        tex = texture(render, render.textures().get(m.texture).id);
-    glUniform1i(u.hasTexture, tex ? 1 : 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, tex);
     if (m.doubleSided)
@@ -487,7 +604,8 @@ void GlRenderer::drawInstances(const Mesh& mesh, const Material& m, bool mirrore
     stats_.triangles += (long long)(g.indexCount / 3) * (long long)count;
 }
 
-void GlRenderer::drawView(RenderService& render, const CameraView& v, const SceneLighting& l, float time) {
+void GlRenderer::drawView(RenderService& render, const CameraView& v, const SceneLighting& l, float time,
+                          bool depthUnused) {
     if (v.viewport.z <= 0 || v.viewport.w <= 0 || v.scissor.z <= 0 || v.scissor.w <= 0)
         return;
     glViewport(v.viewport.x, v.viewport.y, v.viewport.z, v.viewport.w);
@@ -500,7 +618,10 @@ void GlRenderer::drawView(RenderService& render, const CameraView& v, const Scen
         glClearColor(v.background.r, v.background.g, v.background.b, v.background.a);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         break;
-    case CameraClear::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
+    case CameraClear::Depth:
+        if (!depthUnused)
+            glClear(GL_DEPTH_BUFFER_BIT);
+        break;
     case CameraClear::Nothing: break;
     }
 
@@ -512,11 +633,11 @@ void GlRenderer::drawView(RenderService& render, const CameraView& v, const Scen
     glFrontFace(GL_CCW);
     glCullFace(GL_BACK);
     boundLit_ = nullptr;
-    meshViewSet_ = waterViewSet_ = false;
-    for (const MeshBatch& b : v.opaque) {
-        const LitUniforms& u = useLitProgram(*b.material, v, l);
-        drawInstances(*b.mesh, *b.material, b.mirrored, render, v.instances.data() + b.first, b.count, time, u);
-    }
+    for (LitProgram& p : meshPrograms_)
+        p.viewSet = false;
+    waterProgram_.viewSet = false;
+    for (const MeshBatch& b : v.opaque)
+        drawInstances(*b.mesh, *b.material, b.mirrored, render, v.instances.data() + b.first, b.count, time, v, l);
     if (v.clear == CameraClear::Skybox)
         drawSky(v, l);
 
@@ -541,8 +662,7 @@ void GlRenderer::drawView(RenderService& render, const CameraView& v, const Scen
             if (bound != Bound::Mesh)
                 boundLit_ = nullptr; // the quad program took over
             bound = Bound::Mesh;
-            const LitUniforms& u = useLitProgram(*d.material, v, l);
-            drawInstances(*d.mesh, *d.material, d.mirrored, render, &d.instance, 1, time, u);
+            drawInstances(*d.mesh, *d.material, d.mirrored, render, &d.instance, 1, time, v, l);
             continue;
         }
         if (bound != Bound::Quad) {

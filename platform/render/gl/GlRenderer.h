@@ -59,43 +59,60 @@ private:
         GLint viewProj = -1, eye = -1, fog = -1, fogColor = -1;
         GLint sunDir = -1, sunColor = -1, ambientSky = -1, ambientGround = -1;
         GLint pointCount = -1, pointPos = -1, pointColor = -1, pointRange = -1;
-        GLint emission = -1, specular = -1, shading = -1, hasTexture = -1, texture = -1;
+        GLint emission = -1, specular = -1, texture = -1;
         GLint wave = -1, crestColor = -1, shallowColor = -1;
         GLint shallowCount = -1, shallowArea = -1, shallowShape = -1;
         void find(GlProgram& p);
     };
+    /// A lit program and whether this view's uniforms are in it yet.
+    struct LitProgram {
+        GlProgram program;
+        LitUniforms uniforms;
+        bool viewSet = false;
+        bool failed = false; // the driver refused it: not tried again
+    };
+    /// The mesh program's variants, by these bits (an unlit one has no highlight and no point lights).
+    enum MeshVariant { kTextured = 1, kSpecular = 2, kUnlit = 4, kPointLights = 8, kMeshVariants = 16 };
     /// The smaller colour (a texture) and depth target of the 3D cameras.
     struct ScaledTarget {
         GLuint framebuffer = 0, color = 0, depth = 0;
         int width = 0, height = 0;
     };
 
-    GpuMesh& gpuMesh(const Mesh& mesh);
+    /// The mesh on the GPU: as it is (the sea's program reads positions only), or `faceted` for the mesh
+    /// program (a corner per triangle carrying the face's normal).
+    GpuMesh& gpuMesh(const Mesh& mesh, bool faceted);
     GLuint texture(RenderService& render, int id);
-    void drawView(RenderService& render, const CameraView& view, const SceneLighting& lighting, float time);
+    /// `depthUnused`: nothing this view or a later one draws reads the depth it would clear.
+    void drawView(RenderService& render, const CameraView& view, const SceneLighting& lighting, float time,
+                  bool depthUnused);
     void drawSky(const CameraView& view, const SceneLighting& lighting);
     void setWorldUniforms(GlProgram& p, const CameraView& view, const SceneLighting& lighting);
     void setLitUniforms(const LitUniforms& u, const CameraView& view, const SceneLighting& lighting);
-    /// Makes the mesh or the sea program current for `material` (setting its per-view uniforms the first
-    /// time in a view) and answers its locations.
-    const LitUniforms& useLitProgram(const struct Material& material, const CameraView& view,
+    bool buildMeshVariant(int bits, std::string& error);
+    /// Makes the sea program or the mesh variant for `material` current (building it the first time,
+    /// setting its per-view uniforms the first time in a view) and answers its locations; null when
+    /// the variant cannot be built.
+    const LitUniforms* useLitProgram(const struct Material& material, bool textured, const CameraView& view,
                                      const SceneLighting& lighting);
     void drawInstances(const Mesh& mesh, const struct Material& material, bool mirrored, RenderService& render,
-                       const MeshInstance* instances, size_t count, float time, const LitUniforms& u);
+                       const MeshInstance* instances, size_t count, float time, const CameraView& view,
+                       const SceneLighting& lighting);
     void ensureQuadIndices(size_t quads);
     void ensureScaledTarget(int width, int height);
     void releaseScaledTarget();
     /// Stretches the smaller target over the window's framebuffer and makes that current again.
     void presentScaledTarget(int width, int height);
 
-    GlProgram meshProgram_, waterProgram_, skyProgram_, quadProgram_, guiProgram_, upscaleProgram_;
-    LitUniforms meshUniforms_, waterUniforms_;
-    const GlProgram* boundLit_ = nullptr; // the lit program whose per-view uniforms are set for this view
-    bool meshViewSet_ = false, waterViewSet_ = false;
+    GlProgram skyPrograms_[2]; // with the sun, and without it for views that cannot show it
+    GlProgram quadProgram_, guiProgram_, upscaleProgram_;
+    LitProgram meshPrograms_[kMeshVariants]; // by MeshVariant bits
+    LitProgram waterProgram_;
+    const LitProgram* boundLit_ = nullptr; // the lit program in use, while no other program took over
     ScaledTarget scaled_;
     SceneLighting lighting_;        // reused from frame to frame
     std::vector<CameraView> views_; // reused from frame to frame
-    std::unordered_map<const Mesh*, GpuMesh> meshes_;
+    std::unordered_map<const Mesh*, GpuMesh> meshes_, facetedMeshes_;
     std::vector<GpuTexture> textures_; // by texture id
     GLuint instanceBuffer_ = 0;
     GLuint quadVao_ = 0, quadVbo_ = 0, quadEbo_ = 0;

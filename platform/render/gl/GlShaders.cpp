@@ -3,18 +3,24 @@
 namespace tw::glsl {
 
 // Fog shared by the world programs: x mode (0 off, 1 linear, 2 exp, 3 exp2), y start, z end, w density.
+// Picked by selects, not branches: a software rasteriser would work out every branch's exp anyway.
 #define TW_FOG_GLSL                                                                                          \
     "uniform vec4 uFog;\n"                                                                                   \
     "uniform vec3 uFogColor;\n"                                                                              \
     "float fogFactor(float d) {\n"                                                                           \
-    "    float f = 0.0;\n"                                                                                   \
-    "    if (uFog.x == 1.0) f = clamp((d - uFog.y) / max(uFog.z - uFog.y, 0.001), 0.0, 1.0);\n"              \
-    "    else if (uFog.x == 2.0) f = 1.0 - exp(-uFog.w * d);\n"                                              \
-    "    else if (uFog.x == 3.0) { float e = uFog.w * d; f = 1.0 - exp(-e * e); }\n"                         \
-    "    return f;\n"                                                                                        \
+    "    float e = uFog.w * d;\n"                                                                            \
+    "    float curve = 1.0 - exp(-(uFog.x == 3.0 ? e * e : e));\n"                                           \
+    "    float linear = clamp((d - uFog.y) / max(uFog.z - uFog.y, 0.001), 0.0, 1.0);\n"                      \
+    "    return uFog.x == 1.0 ? linear : (uFog.x >= 2.0 ? curve : 0.0);\n"                                   \
     "}\n"                                                                                                   \
     "vec3 applyFog(vec3 c, float d) { return mix(c, uFogColor, fogFactor(d)); }\n"
 
+// Solid and blended meshes. Shading is faceted: each corner carries its face's normal (the renderer sends
+// it in place of the mesh's own), so the sun and the ambient light are worked out per vertex and reach
+// the pixels unchanged. Only what changes over a face is left to them: fog, point lights, the highlight.
+// What a material and a view need is compiled in (TEXTURED, SPECULAR, UNLIT, POINT_LIGHTS) rather than
+// switched by uniforms: a software rasteriser runs both sides of a branch, so a texture lookup or a
+// highlight switched off still costs every pixel its full price, and so does a loop over no lights.
 const char* const kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -25,14 +31,39 @@ layout(location = 5) in vec4 iModel2;
 layout(location = 6) in vec4 iModel3;
 layout(location = 7) in vec4 iColor;
 uniform mat4 uViewProj;
+uniform vec3 uEye;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
 out vec3 vWorld;
+#ifdef TEXTURED
 out vec2 vUv;
-out vec4 vColor;
+#endif
+flat out vec4 vColor;
+#ifndef UNLIT
+flat out vec3 vNormal; // the face's, turned towards the eye
+flat out vec3 vLight;  // ambient and sun on the face
+#endif
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 w = model * vec4(aPosition, 1.0);
+#ifndef UNLIT
+    // Normals go through the cofactors of the model matrix, right under any scale; which way they point
+    // is settled by the eye, so a mirrored model needs nothing more.
+    mat3 m = mat3(model);
+    vec3 n = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1])) * aNormal;
+    float len = length(n);
+    n = len > 0.0 ? n / len : vec3(0.0, 1.0, 0.0);
+    if (dot(n, uEye - w.xyz) < 0.0)
+        n = -n;
+    vNormal = n;
+    vLight = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) + uSunColor * max(dot(n, -uSunDir), 0.0);
+#endif
     vWorld = w.xyz;
+#ifdef TEXTURED
     vUv = vec2(aUv.x, 1.0 - aUv.y);
+#endif
     vColor = iColor;
     gl_Position = uViewProj * w;
 }
@@ -40,51 +71,54 @@ void main() {
 
 const char* const kMeshFragment = "#version 330 core\n" TW_FOG_GLSL R"(
 in vec3 vWorld;
+#ifdef TEXTURED
 in vec2 vUv;
-in vec4 vColor;
+uniform sampler2D uTexture;
+#endif
+flat in vec4 vColor;
 uniform vec3 uEye;
-uniform int uShading; // 0 lit, 1 unlit (the sea has a program of its own)
-uniform vec3 uSunDir;
-uniform vec3 uSunColor;
-uniform vec3 uAmbientSky;
-uniform vec3 uAmbientGround;
+uniform vec3 uEmission;
+#ifndef UNLIT
+flat in vec3 vNormal;
+flat in vec3 vLight;
+#endif
+#ifdef POINT_LIGHTS
 uniform int uPointCount;
 uniform vec3 uPointPos[8];
 uniform vec3 uPointColor[8];
 uniform float uPointRange[8];
-uniform sampler2D uTexture;
-uniform int uHasTexture;
-uniform vec3 uEmission;
+#endif
+#ifdef SPECULAR
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
 uniform float uSpecular;
+#endif
 out vec4 fragColor;
 void main() {
     vec4 albedo = vColor;
-    if (uHasTexture == 1)
-        albedo *= texture(uTexture, vUv);
+#ifdef TEXTURED
+    albedo *= texture(uTexture, vUv);
+#endif
     vec3 toEye = uEye - vWorld;
     float dist = length(toEye);
-    vec3 V = toEye / max(dist, 0.0001);
-    vec3 color;
-    if (uShading == 1) {
-        color = albedo.rgb;
-    } else {
-        vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
-        if (dot(n, V) < 0.0)
-            n = -n;
-        vec3 L = -uSunDir;
-        vec3 light = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) + uSunColor * max(dot(n, L), 0.0);
-        for (int i = 0; i < uPointCount; ++i) {
-            vec3 d = uPointPos[i] - vWorld;
-            float len = length(d);
-            float att = clamp(1.0 - len / uPointRange[i], 0.0, 1.0);
-            light += uPointColor[i] * (att * att) * max(dot(n, d / max(len, 0.0001)), 0.0);
-        }
-        color = albedo.rgb * light;
-        if (uSpecular > 0.0) {
-            vec3 h = normalize(L + V);
-            color += uSunColor * uSpecular * pow(max(dot(n, h), 0.0), 40.0);
-        }
+#ifdef UNLIT
+    vec3 color = albedo.rgb;
+#else
+    vec3 light = vLight;
+#ifdef POINT_LIGHTS
+    for (int i = 0; i < uPointCount; ++i) {
+        vec3 d = uPointPos[i] - vWorld;
+        float len = length(d);
+        float att = clamp(1.0 - len / uPointRange[i], 0.0, 1.0);
+        light += uPointColor[i] * (att * att) * max(dot(vNormal, d / max(len, 0.0001)), 0.0);
     }
+#endif
+    vec3 color = albedo.rgb * light;
+#endif
+#ifdef SPECULAR
+    vec3 h = normalize(-uSunDir + toEye / max(dist, 0.0001));
+    color += uSunColor * uSpecular * pow(max(dot(vNormal, h), 0.0), 40.0);
+#endif
     color += uEmission;
     fragColor = vec4(applyFog(color, dist), albedo.a);
 }
@@ -241,6 +275,7 @@ void main() {
     // one pow for the pixel, whichever side it is on.
     bool up = y > 0.0;
     vec3 c = mix(uHorizon, up ? uTop : uBottom, pow(min(abs(y), 1.0), up ? 0.55 : 0.4));
+#ifndef NO_SUN // a view that looks well away from the sun has a program without it
     float s = dot(dir, -uSunDir);
     if (uSunDisc > 0.0) {
         float size = 0.0012 * uSunDisc;
@@ -255,6 +290,7 @@ void main() {
         g *= g;
         c += uSunColor * 0.25 * g;
     }
+#endif
     fragColor = vec4(c, 1.0);
 }
 )";

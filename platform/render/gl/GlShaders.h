@@ -2,9 +2,10 @@
 
 namespace tw::glsl {
 
-// GLSL 3.30 sources of the backend's programs. Shading is flat: each fragment's normal comes from the
-// screen-space derivatives of its world position, so every triangle shows as one facet (the low-poly
-// look) and meshes need no per-face vertices.
+// GLSL 3.30 sources of the backend's programs. Shading is flat: every triangle shows as one facet (the
+// low-poly look), lit by its own normal. The mesh program comes in variants picked by defines: TEXTURED
+// (the material samples an image), SPECULAR (the sun's highlight), UNLIT (the colour as it is),
+// POINT_LIGHTS (the view has some).
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
 extern const char* const kWaterVertex;

@@ -63,7 +63,7 @@ TEST(FrameTimesTest, TheStatsFileHoldsEveryFrameAndTheSummary) {
     FrameTimes times;
     times.setKeepAll(true);
     for (int i = 0; i < 500; ++i)
-        times.record({i % 2 ? 20.0f : 10.0f, 5.0f, 4.0f, 1.0f});
+        times.record({i % 2 ? 20.0f : 10.0f, 5.0f, 4.0f, 1.0f, 30.0f});
     times.setEmptyFrameFps(400.0);
     const std::string path = (std::filesystem::temp_directory_path() / "tw-frame-times.txt").string();
     ASSERT_TRUE(times.write(path));
@@ -82,6 +82,7 @@ TEST(FrameTimesTest, TheStatsFileHoldsEveryFrameAndTheSummary) {
     EXPECT_NE(summary.find("median 15.00 ms"), std::string::npos) << summary;
     EXPECT_NE(summary.find("1%-low 50.0 fps"), std::string::npos) << summary;
     EXPECT_NE(summary.find("gpu 4.00 ms"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("process cpu 30.00 ms"), std::string::npos) << summary;
     EXPECT_NE(summary.find("empty frame 400.0 fps"), std::string::npos) << summary;
     EXPECT_FALSE(times.write("/nonexistent-folder/times.txt"));
 }

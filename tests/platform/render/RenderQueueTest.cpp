@@ -139,7 +139,10 @@ TEST_F(RenderQueueTest, CamerasComeInDepthOrderWithTheirViewportsAndFieldOfView)
 
 TEST_F(RenderQueueTest, SolidBatchesGoFrontToBackWithTheSeaLast) {
     box("far", {0, 0, 200});
-    box("sea", {0, -5, 1}, "plane", "water")->transform().setLocalScale({400, 1, 400});
+    // A wide plane out to the horizon a little under the wave grid round the camera: the grid covers it
+    // where both lie, so it goes first, though the plane's bounds reach nearer along the view.
+    box("farSea", {0, -5.7f, 300}, "plane", "water")->transform().setLocalScale({500, 1, 500});
+    box("sea", {0, -5, 1}, "water", "water")->transform().setLocalScale({400, 1, 400});
     box("near", {0, 0, 8}, "sphere");
     box("middle", {1, 0, 60}, "box", "unlit");
     box("nearBox", {-1, 0, 30}); // joins the far box's batch and brings it forward
@@ -147,11 +150,37 @@ TEST_F(RenderQueueTest, SolidBatchesGoFrontToBackWithTheSeaLast) {
     std::vector<std::string> order;
     for (const MeshBatch& b : v.opaque)
         order.push_back(b.material->name + "/" + b.mesh->name + "/" + std::to_string(b.count));
-    EXPECT_EQ(order, (std::vector<std::string>{"default/sphere/1", "default/box/2", "unlit/box/1", "water/plane/1"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"default/sphere/1", "default/box/2", "unlit/box/1", "water/water/1",
+                                               "water/plane/1"}));
     // Within the batch the nearer box comes first.
     const MeshBatch& boxes = v.opaque[1];
     EXPECT_FLOAT_EQ(v.instances[boxes.first].model[3].z, 30.0f);
     EXPECT_FLOAT_EQ(v.instances[boxes.first + 1].model[3].z, 200.0f);
+}
+
+// The sky leaves out the sun's disc and glow only where no pixel could show them.
+TEST_F(RenderQueueTest, TheSunCountsAsInViewWhileItsGlowCanReachTheView) {
+    SceneLighting light = RenderQueue::lighting(render());
+    light.sunColor = glm::vec3(1.0f);
+    light.environment.sunDisc = 1.0f;
+    // The camera looks along +z; the sun lies `degrees` to its right, level with it.
+    auto sunAt = [&](float degrees) {
+        const float r = glm::radians(degrees);
+        light.sunDirection = -glm::vec3(std::sin(r), 0.0f, std::cos(r)); // the light travels from the sun
+        return RenderQueue::sunInView(view(), light);
+    };
+    EXPECT_TRUE(sunAt(0));    // straight ahead
+    EXPECT_TRUE(sunAt(45));   // past the side of the view (38 degrees), its glow still shows
+    EXPECT_FALSE(sunAt(72));  // well off to the side
+    EXPECT_FALSE(sunAt(180)); // behind
+    light.sunColor = glm::vec3(40.0f); // a far brighter sun glows wider
+    EXPECT_TRUE(sunAt(72));
+    light.sunColor = glm::vec3(1.0f);
+    light.environment.sunDisc = 0.0f; // no sun drawn at all
+    EXPECT_FALSE(sunAt(0));
+    light.environment.sunDisc = 1.0f;
+    camera->orthographic = true; // an orthographic view draws no sun
+    EXPECT_FALSE(sunAt(0));
 }
 
 // The 3D cameras draw into a smaller target below render scale 1; the HUD camera keeps the full screen,

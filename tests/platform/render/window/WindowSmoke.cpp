@@ -11,7 +11,10 @@
 #include "platform/app/SdlDriver.h"
 #include "platform/anim/Animation.h"
 #include "platform/render/Render.h"
+#include "platform/render/RenderQueue.h"
 #include "platform/render/RenderService.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneManager.h"
 
@@ -104,6 +107,68 @@ TEST(WindowSmoke, TheSeaTurnsTurquoiseOverShallowsAndStaysBlueInOpenWater) {
     const int shoal = lean(shot.width / 2 - 416), open = lean(shot.width / 2 + 416);
     EXPECT_GT(shoal, open + 20) << "over the shoal " << shoal << ", open water " << open;
     EXPECT_LT(open, -10) << "open water reads blue";
+    driver.close(engine);
+}
+
+// Faceted lighting per vertex: a face's shade follows its normal in the world, which a stretched mesh turns
+// (through the model's cofactors) and a mirrored one keeps. The middle of each white wedge's slope shows
+// the ambient and sun light worked out here for that normal.
+TEST(WindowSmoke, FacesTakeTheShadeOfTheirNormalInTheWorldStretchedOrMirrored) {
+    if (!hasDisplay())
+        GTEST_SKIP() << "no X display; ctest runs this under xvfb-run";
+
+    Engine engine;
+    useShippedContent(engine);
+    registerRender(engine.registry());
+    SdlDriver driver(false);
+    RunOptions options;
+    options.frames = 3;
+    std::string error;
+    ASSERT_TRUE(driver.open(engine, options, error)) << error;
+    const std::string scene = std::string(TIDEWATCH_SOURCE_DIR) + "/tests/platform/render/window/fixtures/facets.json";
+    ASSERT_TRUE(engine.scenes().loadSceneFileNow(scene, "facets")) << engine.scenes().lastError();
+    driver.run(engine, options, nullptr);
+    Image shot = driver.capture(engine);
+    ASSERT_EQ(shot.height, 720);
+
+    RenderService& render = installRender(engine);
+    const SceneLighting light = RenderQueue::lighting(render);
+    GameObject* eye = engine.scene().find("Camera");
+    ASSERT_NE(eye, nullptr);
+    ASSERT_NE(eye->getComponent<Camera>(), nullptr);
+    const CameraView view = RenderQueue::build(*eye->getComponent<Camera>(), render, light);
+    const RenderEnvironment& env = light.environment;
+    const glm::vec3 sky = glm::vec3(env.ambientSky.r, env.ambientSky.g, env.ambientSky.b) * env.ambientIntensity;
+    const glm::vec3 ground =
+        glm::vec3(env.ambientGround.r, env.ambientGround.g, env.ambientGround.b) * env.ambientIntensity;
+    auto shadeOf = [&](glm::vec3 n) {
+        const glm::vec3 c =
+            glm::mix(ground, sky, n.y * 0.5f + 0.5f) + light.sunColor * std::max(glm::dot(n, -light.sunDirection), 0.0f);
+        return glm::clamp(c, 0.0f, 1.0f) * 255.0f;
+    };
+    const glm::vec3 slope = glm::normalize(glm::vec3(0, 1, 1)); // the wedge's slope, outwards
+    struct Case {
+        const char* name;
+        glm::vec3 normal; // the slope's normal in the world
+    };
+    const Case cases[] = {
+        {"Wedge", slope},
+        {"MirroredWedge", slope},
+        {"TallWedge", glm::normalize(slope / glm::vec3(2, 6, 2))}, // stretched up: a steeper slope
+    };
+    for (const Case& c : cases) {
+        GameObject* o = engine.scene().find(c.name);
+        ASSERT_NE(o, nullptr) << c.name;
+        const glm::vec4 clip = view.viewProjection * glm::vec4(o->transform().position(), 1.0f);
+        const int x = int((clip.x / clip.w * 0.5f + 0.5f) * float(shot.width));
+        const int y = int((0.5f - clip.y / clip.w * 0.5f) * float(shot.height));
+        ASSERT_TRUE(x > 2 && x < shot.width - 3 && y > 2 && y < shot.height - 3) << c.name;
+        const glm::vec3 want = shadeOf(c.normal);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(int(shot.at(x, y)[k]), want[k], 3.0f) << c.name << " channel " << k;
+    }
+    // The steeper slope is no copy of the others' shade: the check above tells the normals apart.
+    EXPECT_GT(glm::length(shadeOf(cases[2].normal) - shadeOf(slope)), 20.0f);
     driver.close(engine);
 }
 
