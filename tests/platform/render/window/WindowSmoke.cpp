@@ -33,6 +33,22 @@ void useShippedContent(Engine& engine) {
     ProjectSettings::load(content("project.json")).apply(engine);
 }
 
+// Opens the window on the shipped content, plays the fixture scene `name` for `frames` frames and
+// takes the picture.
+void playFixture(Engine& engine, SdlDriver& driver, const std::string& name, int frames, Image& shot) {
+    useShippedContent(engine);
+    registerRender(engine.registry());
+    RunOptions options;
+    options.frames = frames;
+    std::string error;
+    ASSERT_TRUE(driver.open(engine, options, error)) << error;
+    const std::string scene =
+        std::string(TIDEWATCH_SOURCE_DIR) + "/tests/platform/render/window/fixtures/" + name + ".json";
+    ASSERT_TRUE(engine.scenes().loadSceneFileNow(scene, name)) << engine.scenes().lastError();
+    driver.run(engine, options, nullptr);
+    shot = driver.capture(engine);
+}
+
 TEST(WindowSmoke, ShowcaseDrawsAPictureThroughTheSdlDriver) {
     if (!hasDisplay())
         GTEST_SKIP() << "no X display; ctest runs this under xvfb-run";
@@ -82,18 +98,9 @@ TEST(WindowSmoke, TheSeaTurnsTurquoiseOverShallowsAndStaysBlueInOpenWater) {
         GTEST_SKIP() << "no X display; ctest runs this under xvfb-run";
 
     Engine engine;
-    useShippedContent(engine);
-    registerRender(engine.registry());
     SdlDriver driver(false);
-    RunOptions options;
-    options.frames = 5;
-    std::string error;
-    ASSERT_TRUE(driver.open(engine, options, error)) << error;
-    const std::string scene = std::string(TIDEWATCH_SOURCE_DIR) + "/tests/platform/render/window/fixtures/shallows.json";
-    ASSERT_TRUE(engine.scenes().loadSceneFileNow(scene, "shallows")) << engine.scenes().lastError();
-    driver.run(engine, options, nullptr);
-
-    Image shot = driver.capture(engine);
+    Image shot;
+    ASSERT_NO_FATAL_FAILURE(playFixture(engine, driver, "shallows", 5, shot));
     ASSERT_EQ(shot.width, 1280);
     // Green over blue, over a patch round a point: how far the water leans from the open sea's blue to
     // turquoise (the waves light neighbouring pixels differently).
@@ -118,17 +125,9 @@ TEST(WindowSmoke, FacesTakeTheShadeOfTheirNormalInTheWorldStretchedOrMirrored) {
         GTEST_SKIP() << "no X display; ctest runs this under xvfb-run";
 
     Engine engine;
-    useShippedContent(engine);
-    registerRender(engine.registry());
     SdlDriver driver(false);
-    RunOptions options;
-    options.frames = 3;
-    std::string error;
-    ASSERT_TRUE(driver.open(engine, options, error)) << error;
-    const std::string scene = std::string(TIDEWATCH_SOURCE_DIR) + "/tests/platform/render/window/fixtures/facets.json";
-    ASSERT_TRUE(engine.scenes().loadSceneFileNow(scene, "facets")) << engine.scenes().lastError();
-    driver.run(engine, options, nullptr);
-    Image shot = driver.capture(engine);
+    Image shot;
+    ASSERT_NO_FATAL_FAILURE(playFixture(engine, driver, "facets", 3, shot));
     ASSERT_EQ(shot.height, 720);
 
     RenderService& render = installRender(engine);
