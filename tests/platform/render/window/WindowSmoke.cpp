@@ -33,31 +33,36 @@ void useShippedContent(Engine& engine) {
     ProjectSettings::load(content("project.json")).apply(engine);
 }
 
-// Opens the window on the shipped content, plays the fixture scene `name` for `frames` frames and
-// takes the picture.
-void playFixture(Engine& engine, SdlDriver& driver, const std::string& name, int frames, Image& shot) {
-    useShippedContent(engine);
-    registerRender(engine.registry());
-    RunOptions options;
-    options.frames = frames;
-    std::string error;
-    ASSERT_TRUE(driver.open(engine, options, error)) << error;
-    const std::string scene =
-        std::string(TIDEWATCH_SOURCE_DIR) + "/tests/platform/render/window/fixtures/" + name + ".json";
-    ASSERT_TRUE(engine.scenes().loadSceneFileNow(scene, name)) << engine.scenes().lastError();
-    driver.run(engine, options, nullptr);
-    shot = driver.capture(engine);
-}
+// A window on the shipped content; skipped without a display.
+class WindowSmoke : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!hasDisplay())
+            GTEST_SKIP() << "no X display; ctest runs this under xvfb-run";
+        useShippedContent(engine);
+        registerRender(engine.registry());
+    }
+    void TearDown() override { driver.close(engine); }
 
-TEST(WindowSmoke, ShowcaseDrawsAPictureThroughTheSdlDriver) {
-    if (!hasDisplay())
-        GTEST_SKIP() << "no X display; ctest runs this under xvfb-run";
+    // Opens the window, plays the fixture scene `name` for `frames` frames and takes the picture.
+    void playFixture(const std::string& name, int frames, Image& shot) {
+        RunOptions options;
+        options.frames = frames;
+        std::string error;
+        ASSERT_TRUE(driver.open(engine, options, error)) << error;
+        const std::string scene =
+            std::string(TIDEWATCH_SOURCE_DIR) + "/tests/platform/render/window/fixtures/" + name + ".json";
+        ASSERT_TRUE(engine.scenes().loadSceneFileNow(scene, name)) << engine.scenes().lastError();
+        driver.run(engine, options, nullptr);
+        shot = driver.capture(engine);
+    }
 
     Engine engine;
-    useShippedContent(engine);
-    registerRender(engine.registry());
+    SdlDriver driver{false};
+};
+
+TEST_F(WindowSmoke, ShowcaseDrawsAPictureThroughTheSdlDriver) {
     registerRenderAnimation(engine.registry());
-    SdlDriver driver(false);
     RunOptions options;
     options.frames = 30;
     options.screenshot = std::filesystem::temp_directory_path().string() + "/tidewatch-window-smoke.png";
@@ -88,19 +93,13 @@ TEST(WindowSmoke, ShowcaseDrawsAPictureThroughTheSdlDriver) {
     const uint8_t* sky = shot.at(200, 40);
     EXPECT_GT(int(sky[2]), int(sky[0]) + 40);
     EXPECT_TRUE(std::filesystem::exists(options.screenshot));
-    driver.close(engine);
 }
 
 // The sea's own program colours the water over shallows: looking straight down, the water over a shoal
 // on the left leans to the material's turquoise shallow colour, the open water on the right stays blue.
-TEST(WindowSmoke, TheSeaTurnsTurquoiseOverShallowsAndStaysBlueInOpenWater) {
-    if (!hasDisplay())
-        GTEST_SKIP() << "no X display; ctest runs this under xvfb-run";
-
-    Engine engine;
-    SdlDriver driver(false);
+TEST_F(WindowSmoke, TheSeaTurnsTurquoiseOverShallowsAndStaysBlueInOpenWater) {
     Image shot;
-    ASSERT_NO_FATAL_FAILURE(playFixture(engine, driver, "shallows", 5, shot));
+    ASSERT_NO_FATAL_FAILURE(playFixture("shallows", 5, shot));
     ASSERT_EQ(shot.width, 1280);
     // Green over blue, over a patch round a point: how far the water leans from the open sea's blue to
     // turquoise (the waves light neighbouring pixels differently).
@@ -114,20 +113,14 @@ TEST(WindowSmoke, TheSeaTurnsTurquoiseOverShallowsAndStaysBlueInOpenWater) {
     const int shoal = lean(shot.width / 2 - 416), open = lean(shot.width / 2 + 416);
     EXPECT_GT(shoal, open + 20) << "over the shoal " << shoal << ", open water " << open;
     EXPECT_LT(open, -10) << "open water reads blue";
-    driver.close(engine);
 }
 
 // Faceted lighting per vertex: a face's shade follows its normal in the world, which a stretched mesh turns
 // (through the model's cofactors) and a mirrored one keeps. The middle of each white wedge's slope shows
 // the ambient and sun light worked out here for that normal.
-TEST(WindowSmoke, FacesTakeTheShadeOfTheirNormalInTheWorldStretchedOrMirrored) {
-    if (!hasDisplay())
-        GTEST_SKIP() << "no X display; ctest runs this under xvfb-run";
-
-    Engine engine;
-    SdlDriver driver(false);
+TEST_F(WindowSmoke, FacesTakeTheShadeOfTheirNormalInTheWorldStretchedOrMirrored) {
     Image shot;
-    ASSERT_NO_FATAL_FAILURE(playFixture(engine, driver, "facets", 3, shot));
+    ASSERT_NO_FATAL_FAILURE(playFixture("facets", 3, shot));
     ASSERT_EQ(shot.height, 720);
 
     RenderService& render = installRender(engine);
@@ -168,7 +161,6 @@ TEST(WindowSmoke, FacesTakeTheShadeOfTheirNormalInTheWorldStretchedOrMirrored) {
     }
     // The steeper slope is no copy of the others' shade: the check above tells the normals apart.
     EXPECT_GT(glm::length(shadeOf(cases[2].normal) - shadeOf(slope)), 20.0f);
-    driver.close(engine);
 }
 
 } // namespace
