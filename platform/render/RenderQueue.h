@@ -123,6 +123,10 @@ class RenderQueue {
 public:
     static constexpr int kMaxPointLights = 8; // per camera, the nearest ones
     static constexpr int kMaxShallows = 8;    // per camera, the nearest ones
+    /// A round mesh is drawn with its coarser stand-in (Mesh::coarser) while the stand-in's widest facet
+    /// covers at most this many pixels: its outline and shading then differ from the full mesh's by a
+    /// pixel's edge here and there.
+    static constexpr float kCoarserFacetPixels = 2.0f;
 
     static SceneLighting lighting(RenderService& render);
     static void lighting(RenderService& render, SceneLighting& out);

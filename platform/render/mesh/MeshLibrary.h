@@ -10,7 +10,8 @@ namespace tw {
 
 /// Meshes by name: the built-in shapes ("box", "sphere", "sphereLow", "capsule", "cylinder", "cylinderLow",
 /// "cone", "pyramid", "plane", "quad", "wedge", "water") and any added at run time. Meshes never change once
-/// added, so renderers and the GPU cache hold plain pointers to them.
+/// added, so renderers and the GPU cache hold plain pointers to them. The round shapes come with coarser
+/// stand-ins (Mesh::coarser) for when they are small on screen; the stand-ins have no names of their own.
 class MeshLibrary {
 public:
     MeshLibrary();
@@ -23,7 +24,11 @@ public:
     std::vector<std::string> names() const;
 
 private:
+    /// Adds `mesh` drawn as `coarser` (kept here, unnamed) while small on screen.
+    const Mesh* addWithCoarser(const std::string& name, Mesh mesh, Mesh coarser, float coarserFacet);
+
     std::map<std::string, std::shared_ptr<const Mesh>> meshes_;
+    std::vector<std::shared_ptr<const Mesh>> standIns_;
 };
 
 } // namespace tw
