@@ -169,7 +169,8 @@ void addSeaTiles(CameraView& v, const Frustum& frustum, const Mesh& mesh, const 
             seen = true;
             v.triangles += mesh.tile->triangleCount();
             const float distance = glm::length(glm::max(glm::abs(v.eye - b.center) - b.extents, glm::vec3(0.0f)));
-            v.items.push_back({mat.id, mesh.tile, &mat, mirrored, true, distance, MeshInstance{piece, color}});
+            v.items.push_back(
+                {mat.id, mesh.tile, &mat, mirrored, frustum.encloses(b), true, distance, MeshInstance{piece, color}});
         }
     ++(seen ? v.visible : v.culled);
 }
@@ -381,10 +382,10 @@ void RenderQueue::build(const Camera& camera, RenderService& render, const Scene
         const bool ground = mat.shading == Shading::Water;
         const float depth = ground ? glm::length(glm::max(glm::abs(v.eye - b.center) - b.extents, glm::vec3(0.0f)))
                                    : depthOf(v, b.center) - glm::length(b.extents);
-        v.items.push_back({mat.id, mesh, &mat, mirrored, ground, depth, inst});
+        v.items.push_back({mat.id, mesh, &mat, mirrored, frustum.encloses(b), ground, depth, inst});
     }
-    // Batches of one material, mesh and winding, nearest instance first; then the batches front to back
-    // (the sea last), so the depth test spares the pixel shader what nearer meshes hide.
+    // Batches of one material, mesh, winding and clipping, nearest instance first; then the batches front to
+    // back (the sea last), so the depth test spares the pixel shader what nearer meshes hide.
     std::sort(v.items.begin(), v.items.end(), [](const OpaqueItem& a, const OpaqueItem& b) {
         if (a.materialId != b.materialId)
             return a.materialId < b.materialId;
@@ -392,13 +393,16 @@ void RenderQueue::build(const Camera& camera, RenderService& render, const Scene
             return std::less<const Mesh*>()(a.mesh, b.mesh);
         if (a.mirrored != b.mirrored)
             return a.mirrored < b.mirrored;
+        if (a.enclosed != b.enclosed)
+            return a.enclosed > b.enclosed;
         return a.distance < b.distance;
     });
     for (size_t i = 0; i < v.items.size(); ++i) {
         const OpaqueItem& it = v.items[i];
         if (i == 0 || it.materialId != v.items[i - 1].materialId || it.mesh != v.items[i - 1].mesh ||
-            it.mirrored != v.items[i - 1].mirrored)
-            v.opaque.push_back({it.mesh, it.material, it.mirrored, v.instances.size(), 0, it.distance, it.ground});
+            it.mirrored != v.items[i - 1].mirrored || it.enclosed != v.items[i - 1].enclosed)
+            v.opaque.push_back(
+                {it.mesh, it.material, it.mirrored, it.enclosed, v.instances.size(), 0, it.distance, it.ground});
         v.instances.push_back(it.instance);
         ++v.opaque.back().count;
     }

@@ -171,6 +171,26 @@ TEST_F(RenderQueueTest, TheSeaDrawsThePiecesOfItsGridTheViewSees) {
     EXPECT_NEAR(along.instances[along.opaque[0].first].model[3].z, 20.0f + 50.0f, 1e-3f);
 }
 
+// Props that reach past the view's edges go in a batch of their own, apart from those wholly inside it,
+// each nearest first; all of them are still drawn.
+TEST_F(RenderQueueTest, PropsAcrossTheViewsEdgesBatchApartFromThoseWhollyInside) {
+    box("inside", {0, 0, 20});
+    box("insideFar", {1, 0, 40});
+    box("acrossTheLeftEdge", {-15.4f, 0, 20})->transform().setLocalScale({4, 1, 1});
+    box("acrossTheNearPlane", {0, 0, 0.5f});
+    CameraView v = view();
+    ASSERT_EQ(v.opaque.size(), 2u);
+    EXPECT_EQ(v.visible, 4);
+    for (const MeshBatch& b : v.opaque) {
+        SCOPED_TRACE(b.enclosed ? "enclosed" : "clipped");
+        ASSERT_EQ(b.count, 2u);
+        const float z0 = v.instances[b.first].model[3].z, z1 = v.instances[b.first + 1].model[3].z;
+        EXPECT_LT(z0, z1);
+        EXPECT_FLOAT_EQ(z0, b.enclosed ? 20.0f : 0.5f);
+    }
+    EXPECT_NE(v.opaque[0].enclosed, v.opaque[1].enclosed);
+}
+
 TEST_F(RenderQueueTest, BlendedDrawsGoBySortingOrderThenBackToFront) {
     box("nearGlass", {0, 0, 5}, "box", "glass");
     box("farGlass", {0, 0, 40}, "box", "glass");
