@@ -18,13 +18,15 @@ float facetAround(int segments) { return std::sin(glm::pi<float>() / float(segme
 
 MeshLibrary::MeshLibrary() {
     add("box", makeBox());
-    addWithCoarser("sphere", makeSphere(), makeSphere(8, 6), facetAround(8));
-    addWithCoarser("sphereLow", makeSphere(8, 6), makeSphere(6, 4), facetAround(6)); // rocks and bushes: big facets
-    addWithCoarser("capsule", makeCapsule(), makeCapsule(8, 2), facetAround(8));
-    addWithCoarser("cylinder", makeCylinder(), makeCylinder(8), facetAround(8));
+    addWithCoarser("sphere", makeSphere(), {{makeSphere(8, 6), facetAround(8)}, {makeSphere(6, 4), facetAround(6)},
+                                            {makeSphere(4, 3), facetAround(4)}});
+    // Rocks and bushes: big facets.
+    addWithCoarser("sphereLow", makeSphere(8, 6), {{makeSphere(6, 4), facetAround(6)}, {makeSphere(4, 3), facetAround(4)}});
+    addWithCoarser("capsule", makeCapsule(), {{makeCapsule(8, 2), facetAround(8)}, {makeCapsule(4, 1), facetAround(4)}});
+    addWithCoarser("cylinder", makeCylinder(), {{makeCylinder(8), facetAround(8)}, {makeCylinder(4), facetAround(4)}});
     // Trunks and posts: too thin for their facets to show.
-    addWithCoarser("cylinderLow", makeCylinder(8), makeCylinder(5), facetAround(5));
-    addWithCoarser("cone", makeCone(), makeCone(8), facetAround(8));
+    addWithCoarser("cylinderLow", makeCylinder(8), {{makeCylinder(5), facetAround(5)}, {makeCylinder(4), facetAround(4)}});
+    addWithCoarser("cone", makeCone(), {{makeCone(8), facetAround(8)}, {makeCone(4), facetAround(4)}});
     add("pyramid", makeCone(4));
     add("plane", makePlane());
     add("quad", makeQuad());
@@ -40,12 +42,22 @@ MeshLibrary::MeshLibrary() {
     add("water", std::move(water));
 }
 
-const Mesh* MeshLibrary::addWithCoarser(const std::string& name, Mesh mesh, Mesh coarser, float coarserFacet) {
-    coarser.name = name + " (coarser)";
-    auto standIn = std::make_shared<const Mesh>(std::move(coarser));
-    standIns_.push_back(standIn);
-    mesh.coarser = standIn.get();
-    mesh.coarserFacet = coarserFacet;
+const Mesh* MeshLibrary::addWithCoarser(const std::string& name, Mesh mesh, std::vector<std::pair<Mesh, float>> levels) {
+    // From the coarsest up, each level standing in for the one before it.
+    const Mesh* next = nullptr;
+    float nextFacet = 0.0f;
+    for (size_t i = levels.size(); i-- > 0;) {
+        Mesh& level = levels[i].first;
+        level.name = name + " (coarser " + std::to_string(i + 1) + ")";
+        level.coarser = next;
+        level.coarserFacet = nextFacet;
+        auto standIn = std::make_shared<const Mesh>(std::move(level));
+        standIns_.push_back(standIn);
+        next = standIn.get();
+        nextFacet = levels[i].second;
+    }
+    mesh.coarser = next;
+    mesh.coarserFacet = nextFacet;
     return add(name, std::move(mesh));
 }
 

@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/render/mesh/Mesh.h"
@@ -24,8 +25,8 @@ public:
     std::vector<std::string> names() const;
 
 private:
-    /// Adds `mesh` drawn as `coarser` (kept here, unnamed) while small on screen.
-    const Mesh* addWithCoarser(const std::string& name, Mesh mesh, Mesh coarser, float coarserFacet);
+    /// Adds `mesh` with stand-ins (kept here, unnamed), each with its widest facet, from finer to coarser.
+    const Mesh* addWithCoarser(const std::string& name, Mesh mesh, std::vector<std::pair<Mesh, float>> levels);
 
     std::map<std::string, std::shared_ptr<const Mesh>> meshes_;
     std::vector<std::shared_ptr<const Mesh>> standIns_;

@@ -99,20 +99,19 @@ TEST_F(RenderQueueTest, SolidPropsOfOneMeshAndMaterialShareAnInstancedBatch) {
     EXPECT_EQ(v.triangles, 4 * 12 + render().meshes().find("sphere")->triangleCount() + 12);
 }
 
-// A round mesh far enough away that its coarser stand-in's facets cover under a pixel or two is drawn
-// with the stand-in; up close, or scaled up as large on screen, it keeps all its facets.
-TEST_F(RenderQueueTest, RoundMeshesSmallOnScreenTakeTheirCoarserStandIn) {
+// A round mesh far enough away that a coarser stand-in's facets cover under a pixel or two is drawn with
+// the coarsest such stand-in; up close, or scaled up as large on screen, it keeps all its facets.
+TEST_F(RenderQueueTest, RoundMeshesSmallOnScreenTakeTheirCoarserStandIns) {
     struct Case {
         const char* mesh;
         glm::vec3 at;
         float scale;
-        bool coarser;
+        int level; // 0: the mesh itself, then its stand-ins from finer to coarser
     };
     const Case cases[] = {
-        {"sphere", {0, 0, 8}, 1, false},       {"sphere", {0, 0, 400}, 1, true},
-        {"sphere", {0, 0, 400}, 60, false},     {"cylinder", {60, 0, 450}, 1, true},
-        {"sphereLow", {0, 0, 300}, 1, true},    {"sphereLow", {0, 0, 30}, 1, false},
-        {"box", {0, 0, 400}, 1, false}, // no stand-in: always itself
+        {"sphere", {0, 0, 8}, 1, 0},       {"sphere", {0, 0, 150}, 1, 1},  {"sphere", {0, 0, 400}, 1, 3},
+        {"sphere", {0, 0, 400}, 60, 0},    {"cylinder", {60, 0, 450}, 1, 2}, {"sphereLow", {0, 0, 300}, 1, 2},
+        {"sphereLow", {0, 0, 30}, 1, 0},   {"box", {0, 0, 400}, 1, 0}, // no stand-in: always itself
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.mesh) + " at " + std::to_string(c.at.z) + " x" + std::to_string(c.scale));
@@ -120,9 +119,14 @@ TEST_F(RenderQueueTest, RoundMeshesSmallOnScreenTakeTheirCoarserStandIn) {
         r->transform().setLocalScale(glm::vec3(c.scale));
         const CameraView v = view();
         ASSERT_EQ(v.opaque.size(), 1u);
-        const Mesh* full = render().meshes().find(c.mesh);
-        EXPECT_EQ(v.opaque[0].mesh, c.coarser ? full->coarser : full);
-        EXPECT_EQ(v.triangles, v.opaque[0].mesh->triangleCount());
+        const Mesh* want = render().meshes().find(c.mesh);
+        for (int i = 0; i < c.level; ++i) {
+            ASSERT_NE(want->coarser, nullptr);
+            EXPECT_LT(want->coarser->triangleCount(), want->triangleCount());
+            want = want->coarser;
+        }
+        EXPECT_EQ(v.opaque[0].mesh, want);
+        EXPECT_EQ(v.triangles, want->triangleCount());
         scene().destroyImmediate(&r->gameObject());
     }
 }
