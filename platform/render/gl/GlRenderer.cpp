@@ -49,7 +49,7 @@ GlRenderer::GlRenderer() = default;
 GlRenderer::~GlRenderer() {
     if (!ready_)
         return;
-    for (auto* cache : {&meshes_, &facetedMeshes_})
+    for (auto* cache : {&meshes_, &facetedMeshes_, &untexturedMeshes_})
         for (auto& [mesh, g] : *cache) {
             glDeleteVertexArrays(1, &g.vao);
             glDeleteBuffers(1, &g.vbo);
@@ -170,7 +170,10 @@ namespace {
 // provoking vertex), so each triangle needs one corner of its own that carries its face's normal (towards its
 // front; the shader turns it to the eye). Its other corners are shared with the neighbours that lie on the same
 // point with the same uv, so the driver shades about one vertex per triangle instead of three.
-void facetedVertices(const Mesh& mesh, std::vector<MeshVertex>& vertices, std::vector<uint32_t>& indices) {
+// Drawn without a texture, corners on one point share whatever their uv (a box's faces then share its eight
+// corners instead of four each).
+void facetedVertices(const Mesh& mesh, bool textured, std::vector<MeshVertex>& vertices,
+                     std::vector<uint32_t>& indices) {
     vertices.clear();
     indices.clear();
     // Keyed by the bits of the position and uv: no float comparisons to trip over.
@@ -178,7 +181,8 @@ void facetedVertices(const Mesh& mesh, std::vector<MeshVertex>& vertices, std::v
     std::vector<uint32_t> sharedOf(mesh.vertices.size());
     for (size_t i = 0; i < mesh.vertices.size(); ++i) {
         const MeshVertex& v = mesh.vertices[i];
-        const float values[5] = {v.position.x, v.position.y, v.position.z, v.uv.x, v.uv.y};
+        const glm::vec2 uv = textured ? v.uv : glm::vec2(0.0f);
+        const float values[5] = {v.position.x, v.position.y, v.position.z, uv.x, uv.y};
         std::array<uint32_t, 5> key;
         std::memcpy(key.data(), values, sizeof values);
         const auto [it, added] = byCorner.emplace(key, uint32_t(vertices.size()));
@@ -221,8 +225,8 @@ void facetedVertices(const Mesh& mesh, std::vector<MeshVertex>& vertices, std::v
 
 } // namespace
 
-GlRenderer::GpuMesh& GlRenderer::gpuMesh(const Mesh& mesh, bool faceted) {
-    auto& cache = faceted ? facetedMeshes_ : meshes_;
+GlRenderer::GpuMesh& GlRenderer::gpuMesh(const Mesh& mesh, bool faceted, bool textured) {
+    auto& cache = !faceted ? meshes_ : (textured ? facetedMeshes_ : untexturedMeshes_);
     auto it = cache.find(&mesh);
     if (it != cache.end())
         return it->second;
@@ -236,7 +240,7 @@ GlRenderer::GpuMesh& GlRenderer::gpuMesh(const Mesh& mesh, bool faceted) {
     if (faceted) {
         std::vector<MeshVertex> corners;
         std::vector<uint32_t> indices;
-        facetedVertices(mesh, corners, indices);
+        facetedVertices(mesh, textured, corners, indices);
         const size_t copies = std::clamp<size_t>(kCornersPerDrawInstance / std::max<size_t>(1, corners.size()), 1,
                                                  std::min(kMostCopies, blockInstances_));
         std::vector<CopyVertex> vertices;
@@ -632,7 +636,7 @@ void GlRenderer::drawInstances(const Mesh& mesh, const Material& m, bool mirrore
     if (!program)
         return;
     const LitUniforms& u = *program;
-    GpuMesh& g = gpuMesh(mesh, !water);
+    GpuMesh& g = gpuMesh(mesh, !water, tex != 0);
     glUniform4f(u.wave, m.waveHeight, m.waveLength, m.waveSpeed, time);
     const glm::vec3 crest = rgb(m.crestColor), emission = rgb(m.emission);
     glUniform3f(u.crestColor, crest.x, crest.y, crest.z);

@@ -83,8 +83,8 @@ private:
 
     /// The mesh on the GPU: as it is (the sea's program reads positions only), or `faceted` for the mesh
     /// program (a corner per triangle carrying the face's normal, in as many copies as one draw instance
-    /// stands for).
-    GpuMesh& gpuMesh(const Mesh& mesh, bool faceted);
+    /// stands for; corners that differ only in uv are one when drawn `textured` false).
+    GpuMesh& gpuMesh(const Mesh& mesh, bool faceted, bool textured);
     GLuint texture(RenderService& render, int id);
     /// `depthUnused`: nothing this view or a later one draws reads the depth it would clear.
     void drawView(RenderService& render, const CameraView& view, const SceneLighting& lighting, float time,
@@ -115,7 +115,7 @@ private:
     ScaledTarget scaled_;
     SceneLighting lighting_;        // reused from frame to frame
     std::vector<CameraView> views_; // reused from frame to frame
-    std::unordered_map<const Mesh*, GpuMesh> meshes_, facetedMeshes_;
+    std::unordered_map<const Mesh*, GpuMesh> meshes_, facetedMeshes_, untexturedMeshes_;
     std::vector<GpuTexture> textures_; // by texture id
     GLuint instanceBuffer_ = 0; // the sea's instances, as vertex attributes
     GLuint instanceBlock_ = 0;  // the mesh program's, as a uniform block
