@@ -24,6 +24,15 @@ bool Frustum::intersects(const Bounds& b) const {
     return true;
 }
 
+bool Frustum::encloses(const Bounds& b) const {
+    for (const auto& p : planes_) {
+        glm::vec3 n(p);
+        if (glm::dot(n, b.center) + p.w - glm::dot(glm::abs(n), b.extents) < 0)
+            return false;
+    }
+    return true;
+}
+
 bool Frustum::contains(const glm::vec3& q) const {
     for (const auto& p : planes_)
         if (glm::dot(glm::vec3(p), q) + p.w < 0)

@@ -12,6 +12,8 @@ class Frustum {
 public:
     explicit Frustum(const glm::mat4& viewProjection);
     bool intersects(const Bounds& b) const;
+    /// Whether the whole box lies inside every plane: nothing of it needs clipping.
+    bool encloses(const Bounds& b) const;
     bool contains(const glm::vec3& p) const;
 
 private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/render/Frustum.h"
 #include "platform/render/Light.h"
@@ -124,6 +125,54 @@ template <class T, class Distance> void keepNearest(std::vector<T>& items, int m
             std::swap(items[j], items[j - 1]);
     if (int(items.size()) > most)
         items.resize(size_t(most));
+}
+
+// The mesh to draw for an instance: the coarsest stand-in whose widest facet still covers no more than
+// kCoarserFacetPixels at the nearest depth of the instance's bounds, or the mesh itself. Conservative
+// throughout: the largest of the model's scales, and a facet seen as far out as the view's corners, where
+// the projection stretches it the most.
+const Mesh* detailFor(const CameraView& v, const Mesh* mesh, const glm::mat4& model, const Bounds& b) {
+    if (!mesh->coarser || v.viewport.w <= 0)
+        return mesh;
+    const float scale =
+        std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))});
+    const float tanX = 1.0f / std::abs(v.projection[0][0]), tanY = 1.0f / std::abs(v.projection[1][1]);
+    float perUnit = std::abs(v.projection[1][1]) * 0.5f * float(v.viewport.w); // pixels a metre, at a metre's depth
+    if (!v.orthographic) {
+        const float nearest = depthOf(v, b.center) - glm::dot(b.extents, glm::abs(v.forward));
+        if (nearest <= 0.0f)
+            return mesh; // reaches the eye's plane: as large as it gets
+        perUnit *= std::sqrt(1.0f + tanX * tanX + tanY * tanY) / nearest;
+    }
+    while (mesh->coarser && mesh->coarserFacet * scale * perUnit <= RenderQueue::kCoarserFacetPixels)
+        mesh = mesh->coarser;
+    return mesh;
+}
+
+// The sea's pieces (Mesh::tile) the view sees, each an instance of its own nearest first: most of a sea
+// round the boat lies behind the camera or beside the view, and its waves cost every corner a good deal.
+void addSeaTiles(CameraView& v, const Frustum& frustum, const Mesh& mesh, const Material& mat,
+                 const glm::mat4& model, const glm::vec4& color) {
+    const int n = mesh.tilesAcross;
+    const float size = 1.0f / float(n);
+    const bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
+    bool seen = false;
+    for (int z = 0; z < n; ++z)
+        for (int x = 0; x < n; ++x) {
+            const glm::vec3 centre((float(x) + 0.5f) * size - 0.5f, 0.0f, (float(z) + 0.5f) * size - 0.5f);
+            const glm::mat4 piece =
+                model * glm::translate(glm::mat4(1.0f), centre) * glm::scale(glm::mat4(1.0f), glm::vec3(size, 1.0f, size));
+            Bounds b = mesh.tile->bounds().transformed(piece);
+            b.extents.y += mat.waveHeight * 2.0f;
+            if (!frustum.intersects(b))
+                continue;
+            seen = true;
+            v.triangles += mesh.tile->triangleCount();
+            const float distance = glm::length(glm::max(glm::abs(v.eye - b.center) - b.extents, glm::vec3(0.0f)));
+            v.items.push_back(
+                {mat.id, mesh.tile, &mat, mirrored, frustum.encloses(b), true, distance, MeshInstance{piece, color}});
+        }
+    ++(seen ? v.visible : v.culled);
 }
 
 // Screen pixels (x from the left, y from the bottom) of a point the view sees.
@@ -297,6 +346,10 @@ void RenderQueue::build(const Camera& camera, RenderService& render, const Scene
         Bounds b = mesh->bounds().transformed(model);
         if (mat.shading == Shading::Water) // waves rise above the flat grid
             b.extents.y += mat.waveHeight * 2.0f;
+        if (mesh->tile && mat.shading == Shading::Water && !mat.transparent) {
+            addSeaTiles(v, frustum, *mesh, mat, model, tint(mr->color, mat.color));
+            continue;
+        }
         if (!frustum.intersects(b)) {
             ++v.culled;
             continue;
@@ -307,6 +360,7 @@ void RenderQueue::build(const Camera& camera, RenderService& render, const Scene
             continue;
         }
         ++v.visible;
+        mesh = detailFor(v, mesh, model, b);
         v.triangles += mesh->triangleCount();
         MeshInstance inst{model, color};
         const bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
@@ -328,10 +382,10 @@ void RenderQueue::build(const Camera& camera, RenderService& render, const Scene
         const bool ground = mat.shading == Shading::Water;
         const float depth = ground ? glm::length(glm::max(glm::abs(v.eye - b.center) - b.extents, glm::vec3(0.0f)))
                                    : depthOf(v, b.center) - glm::length(b.extents);
-        v.items.push_back({mat.id, mesh, &mat, mirrored, ground, depth, inst});
+        v.items.push_back({mat.id, mesh, &mat, mirrored, frustum.encloses(b), ground, depth, inst});
     }
-    // Batches of one material, mesh and winding, nearest instance first; then the batches front to back
-    // (the sea last), so the depth test spares the pixel shader what nearer meshes hide.
+    // Batches of one material, mesh, winding and clipping, nearest instance first; then the batches front to
+    // back (the sea last), so the depth test spares the pixel shader what nearer meshes hide.
     std::sort(v.items.begin(), v.items.end(), [](const OpaqueItem& a, const OpaqueItem& b) {
         if (a.materialId != b.materialId)
             return a.materialId < b.materialId;
@@ -339,13 +393,16 @@ void RenderQueue::build(const Camera& camera, RenderService& render, const Scene
             return std::less<const Mesh*>()(a.mesh, b.mesh);
         if (a.mirrored != b.mirrored)
             return a.mirrored < b.mirrored;
+        if (a.enclosed != b.enclosed)
+            return a.enclosed > b.enclosed;
         return a.distance < b.distance;
     });
     for (size_t i = 0; i < v.items.size(); ++i) {
         const OpaqueItem& it = v.items[i];
         if (i == 0 || it.materialId != v.items[i - 1].materialId || it.mesh != v.items[i - 1].mesh ||
-            it.mirrored != v.items[i - 1].mirrored)
-            v.opaque.push_back({it.mesh, it.material, it.mirrored, v.instances.size(), 0, it.distance, it.ground});
+            it.mirrored != v.items[i - 1].mirrored || it.enclosed != v.items[i - 1].enclosed)
+            v.opaque.push_back(
+                {it.mesh, it.material, it.mirrored, it.enclosed, v.instances.size(), 0, it.distance, it.ground});
         v.instances.push_back(it.instance);
         ++v.opaque.back().count;
     }

@@ -23,6 +23,10 @@ struct MeshBatch {
     const Mesh* mesh = nullptr;
     const Material* material = nullptr;
     bool mirrored = false; // a negative scale turns the triangles' winding round
+    /// Every instance lies wholly inside the view. A software rasteriser sends a draw instance through its
+    /// slow clipping path whenever any corner of it lies outside, so instances that cross the view's edges
+    /// go in batches of their own rather than holding up those that do not.
+    bool enclosed = false;
     size_t first = 0;
     size_t count = 0;
     float nearest = 0.0f; // the nearest instance's depth along the camera's forward (the sea: its distance)
@@ -83,6 +87,7 @@ struct OpaqueItem {
     const Mesh* mesh = nullptr;
     const Material* material = nullptr;
     bool mirrored = false;
+    bool enclosed = false; // wholly inside the view
     bool ground = false; // the sea: drawn after everything that stands on it
     float distance = 0.0f; // the sea: from the eye to its bounds, as one piece may lie under another
     MeshInstance instance;
@@ -123,6 +128,10 @@ class RenderQueue {
 public:
     static constexpr int kMaxPointLights = 8; // per camera, the nearest ones
     static constexpr int kMaxShallows = 8;    // per camera, the nearest ones
+    /// A round mesh is drawn with its coarser stand-in (Mesh::coarser) while the stand-in's widest facet
+    /// covers at most this many pixels: its outline and shading then differ from the full mesh's by a
+    /// pixel's edge here and there.
+    static constexpr float kCoarserFacetPixels = 2.0f;
 
     static SceneLighting lighting(RenderService& render);
     static void lighting(RenderService& render, SceneLighting& out);

@@ -18,6 +18,22 @@ namespace tw {
 namespace {
 
 constexpr GLuint kInstanceAttribute = 3; // four columns of the model matrix, then the colour
+constexpr GLuint kCopyAttribute = 3;     // the mesh program's: which copy of the mesh a corner belongs to
+constexpr GLuint kInstanceBlock = 0;     // the mesh program's uniform block binding of the instances
+// A copy of the mesh per instance up to about this many corners in one draw instance: enough that the
+// software rasteriser's work per instance is spread over many triangles, few enough that its vertex
+// cache still holds a copy's corners.
+constexpr size_t kCornersPerDrawInstance = 1024;
+constexpr size_t kMostCopies = 64;
+// The block's five vec4s an instance are MeshInstance as it lies in memory (std140 packs a vec4 array tight).
+static_assert(sizeof(MeshInstance) == 5 * sizeof(glm::vec4));
+static_assert(offsetof(MeshInstance, color) == 4 * sizeof(glm::vec4));
+
+// A corner of the mesh program's buffer: the mesh's own, and the copy it belongs to.
+struct CopyVertex {
+    MeshVertex vertex;
+    float copy = 0.0f;
+};
 
 glm::vec3 rgb(const Color& c) { return {c.r, c.g, c.b}; }
 
@@ -33,7 +49,7 @@ GlRenderer::GlRenderer() = default;
 GlRenderer::~GlRenderer() {
     if (!ready_)
         return;
-    for (auto* cache : {&meshes_, &facetedMeshes_})
+    for (auto* cache : {&meshes_, &facetedMeshes_, &untexturedMeshes_})
         for (auto& [mesh, g] : *cache) {
             glDeleteVertexArrays(1, &g.vao);
             glDeleteBuffers(1, &g.vbo);
@@ -42,8 +58,8 @@ GlRenderer::~GlRenderer() {
     for (auto& t : textures_)
         if (t.id)
             glDeleteTextures(1, &t.id);
-    GLuint buffers[] = {instanceBuffer_, quadVbo_, quadEbo_, guiVbo_};
-    glDeleteBuffers(4, buffers);
+    GLuint buffers[] = {instanceBuffer_, instanceBlock_, quadVbo_, quadEbo_, guiVbo_};
+    glDeleteBuffers(5, buffers);
     GLuint arrays[] = {quadVao_, guiVao_, emptyVao_};
     glDeleteVertexArrays(3, arrays);
     releaseScaledTarget();
@@ -71,9 +87,15 @@ void GlRenderer::LitUniforms::find(GlProgram& p) {
     shallowCount = p.uniform("uShallowCount");
     shallowArea = p.uniform("uShallowArea");
     shallowShape = p.uniform("uShallowShape");
+    copies = p.uniform("uCopies");
+    first = p.uniform("uFirst");
 }
 
 bool GlRenderer::init(std::string& error) {
+    // Every driver takes a block of 16 kB; more than 64 kB would only lengthen the shader's array.
+    GLint blockBytes = 0;
+    glGetIntegerv(GL_MAX_UNIFORM_BLOCK_SIZE, &blockBytes);
+    blockInstances_ = std::max<size_t>(1, size_t(std::clamp<GLint>(blockBytes, 16384, 65536)) / sizeof(MeshInstance));
     // The other mesh variants are built when first drawn: a driver keeps code for every program.
     if (!buildMeshVariant(0, error) ||
         !waterProgram_.program.build("water", glsl::kWaterVertex, glsl::kWaterFragment, error) ||
@@ -86,6 +108,7 @@ bool GlRenderer::init(std::string& error) {
     waterProgram_.uniforms.find(waterProgram_.program);
 
     glGenBuffers(1, &instanceBuffer_);
+    glGenBuffers(1, &instanceBlock_);
     glGenVertexArrays(1, &emptyVao_);
 
     glGenVertexArrays(1, &quadVao_);
@@ -147,7 +170,10 @@ namespace {
 // provoking vertex), so each triangle needs one corner of its own that carries its face's normal (towards its
 // front; the shader turns it to the eye). Its other corners are shared with the neighbours that lie on the same
 // point with the same uv, so the driver shades about one vertex per triangle instead of three.
-void facetedVertices(const Mesh& mesh, std::vector<MeshVertex>& vertices, std::vector<uint32_t>& indices) {
+// Drawn without a texture, corners on one point share whatever their uv (a box's faces then share its eight
+// corners instead of four each).
+void facetedVertices(const Mesh& mesh, bool textured, std::vector<MeshVertex>& vertices,
+                     std::vector<uint32_t>& indices) {
     vertices.clear();
     indices.clear();
     // Keyed by the bits of the position and uv: no float comparisons to trip over.
@@ -155,7 +181,8 @@ void facetedVertices(const Mesh& mesh, std::vector<MeshVertex>& vertices, std::v
     std::vector<uint32_t> sharedOf(mesh.vertices.size());
     for (size_t i = 0; i < mesh.vertices.size(); ++i) {
         const MeshVertex& v = mesh.vertices[i];
-        const float values[5] = {v.position.x, v.position.y, v.position.z, v.uv.x, v.uv.y};
+        const glm::vec2 uv = textured ? v.uv : glm::vec2(0.0f);
+        const float values[5] = {v.position.x, v.position.y, v.position.z, uv.x, uv.y};
         std::array<uint32_t, 5> key;
         std::memcpy(key.data(), values, sizeof values);
         const auto [it, added] = byCorner.emplace(key, uint32_t(vertices.size()));
@@ -198,39 +225,71 @@ void facetedVertices(const Mesh& mesh, std::vector<MeshVertex>& vertices, std::v
 
 } // namespace
 
-GlRenderer::GpuMesh& GlRenderer::gpuMesh(const Mesh& mesh, bool faceted) {
-    auto& cache = faceted ? facetedMeshes_ : meshes_;
+GlRenderer::GpuMesh& GlRenderer::gpuMesh(const Mesh& mesh, bool faceted, bool textured) {
+    auto& cache = !faceted ? meshes_ : (textured ? facetedMeshes_ : untexturedMeshes_);
     auto it = cache.find(&mesh);
     if (it != cache.end())
         return it->second;
-    std::vector<MeshVertex> facetedCorners;
-    std::vector<uint32_t> facetedIndices;
-    if (faceted)
-        facetedVertices(mesh, facetedCorners, facetedIndices);
-    const std::vector<MeshVertex>& vertices = faceted ? facetedCorners : mesh.vertices;
-    const std::vector<uint32_t>& indices = faceted ? facetedIndices : mesh.indices;
     GpuMesh g;
     glGenVertexArrays(1, &g.vao);
     glGenBuffers(1, &g.vbo);
     glGenBuffers(1, &g.ebo);
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(MeshVertex)), vertices.data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), (void*)offsetof(MeshVertex, position));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), (void*)offsetof(MeshVertex, normal));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), (void*)offsetof(MeshVertex, uv));
-    for (GLuint a = kInstanceAttribute; a < kInstanceAttribute + 5; ++a) {
-        glEnableVertexAttribArray(a);
-        glVertexAttribDivisor(a, 1);
-    }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(),
-                 GL_STATIC_DRAW);
+    if (faceted) {
+        std::vector<MeshVertex> corners;
+        std::vector<uint32_t> indices;
+        facetedVertices(mesh, textured, corners, indices);
+        const size_t copies = std::clamp<size_t>(kCornersPerDrawInstance / std::max<size_t>(1, corners.size()), 1,
+                                                 std::min(kMostCopies, blockInstances_));
+        std::vector<CopyVertex> vertices;
+        vertices.reserve(corners.size() * copies);
+        std::vector<uint32_t> allIndices;
+        allIndices.reserve(indices.size() * copies);
+        for (size_t c = 0; c < copies; ++c) {
+            for (const MeshVertex& v : corners)
+                vertices.push_back({v, float(c)});
+            const uint32_t base = uint32_t(c * corners.size());
+            for (uint32_t i : indices)
+                allIndices.push_back(base + i);
+        }
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(CopyVertex)), vertices.data(),
+                     GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(allIndices.size() * sizeof(uint32_t)), allIndices.data(),
+                     GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(CopyVertex),
+                              (void*)(offsetof(CopyVertex, vertex) + offsetof(MeshVertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(CopyVertex),
+                              (void*)(offsetof(CopyVertex, vertex) + offsetof(MeshVertex, normal)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(CopyVertex),
+                              (void*)(offsetof(CopyVertex, vertex) + offsetof(MeshVertex, uv)));
+        glEnableVertexAttribArray(kCopyAttribute);
+        glVertexAttribPointer(kCopyAttribute, 1, GL_FLOAT, GL_FALSE, sizeof(CopyVertex),
+                              (void*)offsetof(CopyVertex, copy));
+        g.indexCount = GLsizei(indices.size());
+        g.copies = int(copies);
+    } else {
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.vertices.size() * sizeof(MeshVertex)), mesh.vertices.data(),
+                     GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * sizeof(uint32_t)),
+                     mesh.indices.data(), GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), (void*)offsetof(MeshVertex, position));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), (void*)offsetof(MeshVertex, normal));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), (void*)offsetof(MeshVertex, uv));
+        for (GLuint a = kInstanceAttribute; a < kInstanceAttribute + 5; ++a) {
+            glEnableVertexAttribArray(a);
+            glVertexAttribDivisor(a, 1);
+        }
+        g.indexCount = GLsizei(mesh.indices.size());
+    }
     glBindVertexArray(0);
-    g.indexCount = GLsizei(indices.size());
     return cache.emplace(&mesh, g).first->second;
 }
 
@@ -522,9 +581,13 @@ bool GlRenderer::buildMeshVariant(int bits, std::string& error) {
         defines += "#define UNLIT\n";
     if (bits & kPointLights)
         defines += "#define POINT_LIGHTS\n";
+    defines += "#define INSTANCE_VECS " + std::to_string(blockInstances_ * 5) + "\n";
     LitProgram& p = meshPrograms_[bits];
     if (!p.program.build("mesh", glsl::kMeshVertex, glsl::kMeshFragment, error, defines))
         return false;
+    const GLuint block = glGetUniformBlockIndex(p.program.id(), "Instances");
+    if (block != GL_INVALID_INDEX)
+        glUniformBlockBinding(p.program.id(), block, kInstanceBlock);
     p.uniforms.find(p.program);
     return true;
 }
@@ -573,7 +636,7 @@ void GlRenderer::drawInstances(const Mesh& mesh, const Material& m, bool mirrore
     if (!program)
         return;
     const LitUniforms& u = *program;
-    GpuMesh& g = gpuMesh(mesh, !water);
+    GpuMesh& g = gpuMesh(mesh, !water, tex != 0);
     glUniform4f(u.wave, m.waveHeight, m.waveLength, m.waveSpeed, time);
     const glm::vec3 crest = rgb(m.crestColor), emission = rgb(m.emission);
     glUniform3f(u.crestColor, crest.x, crest.y, crest.z);
@@ -592,15 +655,45 @@ void GlRenderer::drawInstances(const Mesh& mesh, const Material& m, bool mirrore
     glFrontFace(mirrored ? GL_CW : GL_CCW);
 
     glBindVertexArray(g.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(count * sizeof(MeshInstance)), inst, GL_STREAM_DRAW);
-    for (GLuint c = 0; c < 4; ++c)
-        glVertexAttribPointer(kInstanceAttribute + c, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
-                              (void*)(offsetof(MeshInstance, model) + c * sizeof(glm::vec4)));
-    glVertexAttribPointer(kInstanceAttribute + 4, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
-                          (void*)offsetof(MeshInstance, color));
-    glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(count));
-    ++stats_.drawCalls;
+    if (water) {
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(count * sizeof(MeshInstance)), inst, GL_STREAM_DRAW);
+        for (GLuint c = 0; c < 4; ++c)
+            glVertexAttribPointer(kInstanceAttribute + c, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                                  (void*)(offsetof(MeshInstance, model) + c * sizeof(glm::vec4)));
+        glVertexAttribPointer(kInstanceAttribute + 4, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                              (void*)offsetof(MeshInstance, color));
+        glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(count));
+        ++stats_.drawCalls;
+    } else {
+        // The batch a block at a time, in whole draw instances of g.copies each; the copies left over go
+        // as one plain draw of that many copies. The order of the triangles stays the batch's.
+        const size_t copies = size_t(g.copies);
+        const size_t perBlock = std::max<size_t>(1, blockInstances_ / copies) * copies;
+        glUniform1i(u.copies, g.copies);
+        glBindBuffer(GL_UNIFORM_BUFFER, instanceBlock_);
+        for (size_t start = 0; start < count; start += perBlock) {
+            const size_t n = std::min(perBlock, count - start);
+            // Storage of the block's full size, so the shader's array never reads past the buffer; the
+            // buffer is new each time, so no draw still queued is kept waiting on it.
+            glBufferData(GL_UNIFORM_BUFFER, GLsizeiptr(blockInstances_ * sizeof(MeshInstance)), nullptr,
+                         GL_STREAM_DRAW);
+            glBufferSubData(GL_UNIFORM_BUFFER, 0, GLsizeiptr(n * sizeof(MeshInstance)), inst + start);
+            glBindBufferBase(GL_UNIFORM_BUFFER, kInstanceBlock, instanceBlock_);
+            const size_t whole = n / copies, rest = n % copies;
+            if (whole > 0) {
+                glUniform1i(u.first, 0);
+                glDrawElementsInstanced(GL_TRIANGLES, GLsizei(size_t(g.indexCount) * copies), GL_UNSIGNED_INT,
+                                        nullptr, GLsizei(whole));
+                ++stats_.drawCalls;
+            }
+            if (rest > 0) {
+                glUniform1i(u.first, GLint(whole * copies));
+                glDrawElements(GL_TRIANGLES, GLsizei(size_t(g.indexCount) * rest), GL_UNSIGNED_INT, nullptr);
+                ++stats_.drawCalls;
+            }
+        }
+    }
     stats_.triangles += (long long)(g.indexCount / 3) * (long long)count;
 }
 

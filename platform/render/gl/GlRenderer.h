@@ -47,7 +47,8 @@ public:
 private:
     struct GpuMesh {
         GLuint vao = 0, vbo = 0, ebo = 0;
-        GLsizei indexCount = 0;
+        GLsizei indexCount = 0; // of one copy of the mesh
+        int copies = 1;         // of the mesh, one after another in the buffers (the mesh program's)
     };
     struct GpuTexture {
         GLuint id = 0;
@@ -62,6 +63,7 @@ private:
         GLint emission = -1, specular = -1, texture = -1;
         GLint wave = -1, crestColor = -1, shallowColor = -1;
         GLint shallowCount = -1, shallowArea = -1, shallowShape = -1;
+        GLint copies = -1, first = -1;
         void find(GlProgram& p);
     };
     /// A lit program and whether this view's uniforms are in it yet.
@@ -80,8 +82,9 @@ private:
     };
 
     /// The mesh on the GPU: as it is (the sea's program reads positions only), or `faceted` for the mesh
-    /// program (a corner per triangle carrying the face's normal).
-    GpuMesh& gpuMesh(const Mesh& mesh, bool faceted);
+    /// program (a corner per triangle carrying the face's normal, in as many copies as one draw instance
+    /// stands for; corners that differ only in uv are one when drawn `textured` false).
+    GpuMesh& gpuMesh(const Mesh& mesh, bool faceted, bool textured);
     GLuint texture(RenderService& render, int id);
     /// `depthUnused`: nothing this view or a later one draws reads the depth it would clear.
     void drawView(RenderService& render, const CameraView& view, const SceneLighting& lighting, float time,
@@ -112,9 +115,11 @@ private:
     ScaledTarget scaled_;
     SceneLighting lighting_;        // reused from frame to frame
     std::vector<CameraView> views_; // reused from frame to frame
-    std::unordered_map<const Mesh*, GpuMesh> meshes_, facetedMeshes_;
+    std::unordered_map<const Mesh*, GpuMesh> meshes_, facetedMeshes_, untexturedMeshes_;
     std::vector<GpuTexture> textures_; // by texture id
-    GLuint instanceBuffer_ = 0;
+    GLuint instanceBuffer_ = 0; // the sea's instances, as vertex attributes
+    GLuint instanceBlock_ = 0;  // the mesh program's, as a uniform block
+    size_t blockInstances_ = 0; // instances the block holds
     GLuint quadVao_ = 0, quadVbo_ = 0, quadEbo_ = 0;
     GLuint guiVao_ = 0, guiVbo_ = 0;
     GLuint emptyVao_ = 0;

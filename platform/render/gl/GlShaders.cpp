@@ -21,15 +21,21 @@ namespace tw::glsl {
 // What a material and a view need is compiled in (TEXTURED, SPECULAR, UNLIT, POINT_LIGHTS) rather than
 // switched by uniforms: a software rasteriser runs both sides of a branch, so a texture lookup or a
 // highlight switched off still costs every pixel its full price, and so does a loop over no lights.
+// The instances come from a uniform block, and the mesh buffer holds several copies of the mesh, each
+// corner knowing its copy: one instance of the draw stands for that many of the batch. A software
+// rasteriser runs its whole geometry pipeline once per instance, which for a box of a dozen triangles
+// costs far more than the triangles; the renderer sets INSTANCE_VECS (five vec4s an instance: the model
+// matrix's columns, then the colour).
 const char* const kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 iModel0;
-layout(location = 4) in vec4 iModel1;
-layout(location = 5) in vec4 iModel2;
-layout(location = 6) in vec4 iModel3;
-layout(location = 7) in vec4 iColor;
+layout(location = 3) in float aCopy;
+layout(std140) uniform Instances {
+    vec4 uInstances[INSTANCE_VECS];
+};
+uniform int uCopies; // copies of the mesh in one instance of the draw
+uniform int uFirst;  // the batch's instance that copy 0 of instance 0 draws
 uniform mat4 uViewProj;
 uniform vec3 uEye;
 uniform vec3 uSunDir;
@@ -46,7 +52,9 @@ flat out vec3 vNormal; // the face's, turned towards the eye
 flat out vec3 vLight;  // ambient and sun on the face
 #endif
 void main() {
-    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    int at = (uFirst + gl_InstanceID * uCopies + int(aCopy)) * 5;
+    mat4 model = mat4(uInstances[at], uInstances[at + 1], uInstances[at + 2], uInstances[at + 3]);
+    vec4 iColor = uInstances[at + 4];
     vec4 w = model * vec4(aPosition, 1.0);
 #ifndef UNLIT
     // Normals go through the cofactors of the model matrix, right under any scale; which way they point

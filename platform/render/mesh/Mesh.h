@@ -23,6 +23,17 @@ public:
     std::vector<MeshVertex> vertices;
     std::vector<uint32_t> indices; // three per triangle
 
+    /// A stand-in with fewer facets for when the mesh is small on screen (null: none). `coarserFacet` is the
+    /// widest facet of the stand-in across its surface, in the mesh's own units: the renderer draws the
+    /// stand-in only while that facet covers too few pixels for the difference to show.
+    const Mesh* coarser = nullptr;
+    float coarserFacet = 0.0f;
+    /// The same surface in `tilesAcross` x `tilesAcross` pieces (null: none): `tile` stretched over each
+    /// square of the mesh's own -0.5..0.5 on x and z has exactly the mesh's corners there, so the renderer can
+    /// leave out the pieces a view does not see.
+    const Mesh* tile = nullptr;
+    int tilesAcross = 0;
+
     int triangleCount() const { return int(indices.size() / 3); }
     const Bounds& bounds() const { return bounds_; }
     /// Recomputes the bounds from the vertices; call after changing them.

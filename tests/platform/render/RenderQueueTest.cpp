@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -97,6 +99,102 @@ TEST_F(RenderQueueTest, SolidPropsOfOneMeshAndMaterialShareAnInstancedBatch) {
     EXPECT_EQ(v.triangles, 4 * 12 + render().meshes().find("sphere")->triangleCount() + 12);
 }
 
+// A round mesh far enough away that a coarser stand-in's facets cover under a pixel or two is drawn with
+// the coarsest such stand-in; up close, or scaled up as large on screen, it keeps all its facets.
+TEST_F(RenderQueueTest, RoundMeshesSmallOnScreenTakeTheirCoarserStandIns) {
+    struct Case {
+        const char* mesh;
+        glm::vec3 at;
+        float scale;
+        int level; // 0: the mesh itself, then its stand-ins from finer to coarser
+    };
+    const Case cases[] = {
+        {"sphere", {0, 0, 8}, 1, 0},       {"sphere", {0, 0, 150}, 1, 1},  {"sphere", {0, 0, 400}, 1, 3},
+        {"sphere", {0, 0, 400}, 60, 0},    {"cylinder", {60, 0, 450}, 1, 2}, {"sphereLow", {0, 0, 300}, 1, 2},
+        {"sphereLow", {0, 0, 30}, 1, 0},   {"box", {0, 0, 400}, 1, 0}, // no stand-in: always itself
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mesh) + " at " + std::to_string(c.at.z) + " x" + std::to_string(c.scale));
+        MeshRenderer* r = box("prop", c.at, c.mesh);
+        r->transform().setLocalScale(glm::vec3(c.scale));
+        const CameraView v = view();
+        ASSERT_EQ(v.opaque.size(), 1u);
+        const Mesh* want = render().meshes().find(c.mesh);
+        for (int i = 0; i < c.level; ++i) {
+            ASSERT_NE(want->coarser, nullptr);
+            EXPECT_LT(want->coarser->triangleCount(), want->triangleCount());
+            want = want->coarser;
+        }
+        EXPECT_EQ(v.opaque[0].mesh, want);
+        EXPECT_EQ(v.triangles, want->triangleCount());
+        scene().destroyImmediate(&r->gameObject());
+    }
+}
+
+// The sea's grid goes as the pieces the view sees, each with exactly the grid's own corners there: looking
+// down on it every piece shows and together they hold every corner of the grid; looking along it from its
+// middle the pieces behind the camera are left out.
+TEST_F(RenderQueueTest, TheSeaDrawsThePiecesOfItsGridTheViewSees) {
+    box("sea", {10, -5, 20}, "water", "water")->transform().setLocalScale({400, 1, 400});
+    const Mesh* grid = render().meshes().find("water");
+    ASSERT_NE(grid->tile, nullptr);
+    auto corners = [&](const CameraView& v) {
+        std::set<std::pair<int, int>> seen;
+        for (const MeshBatch& b : v.opaque)
+            for (size_t i = b.first; i < b.first + b.count; ++i)
+                for (const MeshVertex& c : b.mesh->vertices) {
+                    const glm::vec3 w = glm::vec3(v.instances[i].model * glm::vec4(c.position, 1.0f));
+                    // Back to the grid's cells: whole numbers where the corner is the grid's own.
+                    const float x = ((w.x - 10.0f) / 400.0f + 0.5f) * 48.0f, z = ((w.z - 20.0f) / 400.0f + 0.5f) * 48.0f;
+                    EXPECT_NEAR(x, std::round(x), 1e-3f);
+                    EXPECT_NEAR(z, std::round(z), 1e-3f);
+                    EXPECT_NEAR(w.y, -5.0f, 1e-4f);
+                    seen.insert({int(std::lround(x)), int(std::lround(z))});
+                }
+        return seen;
+    };
+    camera->transform().setPosition({10, 900, 20});
+    camera->transform().setEulerAngles({90, 0, 0});
+    camera->farClipPlane = 1000;
+    CameraView above = view();
+    ASSERT_EQ(above.opaque.size(), 1u);
+    EXPECT_EQ(above.opaque[0].mesh, grid->tile);
+    EXPECT_EQ(above.opaque[0].count, size_t(grid->tilesAcross * grid->tilesAcross));
+    EXPECT_EQ(corners(above).size(), 49u * 49u);
+    EXPECT_EQ(above.triangles, grid->triangleCount());
+
+    camera->transform().setPosition({10, 2, 20});
+    camera->transform().setEulerAngles({0, 0, 0});
+    CameraView along = view();
+    ASSERT_EQ(along.opaque.size(), 1u);
+    // Ahead of the camera: the two pieces of the nearer row the view reaches, and the whole farther row.
+    EXPECT_EQ(along.opaque[0].count, 6u);
+    for (const auto& [x, z] : corners(along))
+        EXPECT_GE(z, 24) << "a piece wholly behind the camera";
+    // The piece under the camera comes first.
+    EXPECT_NEAR(along.instances[along.opaque[0].first].model[3].z, 20.0f + 50.0f, 1e-3f);
+}
+
+// Props that reach past the view's edges go in a batch of their own, apart from those wholly inside it,
+// each nearest first; all of them are still drawn.
+TEST_F(RenderQueueTest, PropsAcrossTheViewsEdgesBatchApartFromThoseWhollyInside) {
+    box("inside", {0, 0, 20});
+    box("insideFar", {1, 0, 40});
+    box("acrossTheLeftEdge", {-15.4f, 0, 20})->transform().setLocalScale({4, 1, 1});
+    box("acrossTheNearPlane", {0, 0, 0.5f});
+    CameraView v = view();
+    ASSERT_EQ(v.opaque.size(), 2u);
+    EXPECT_EQ(v.visible, 4);
+    for (const MeshBatch& b : v.opaque) {
+        SCOPED_TRACE(b.enclosed ? "enclosed" : "clipped");
+        ASSERT_EQ(b.count, 2u);
+        const float z0 = v.instances[b.first].model[3].z, z1 = v.instances[b.first + 1].model[3].z;
+        EXPECT_LT(z0, z1);
+        EXPECT_FLOAT_EQ(z0, b.enclosed ? 20.0f : 0.5f);
+    }
+    EXPECT_NE(v.opaque[0].enclosed, v.opaque[1].enclosed);
+}
+
 TEST_F(RenderQueueTest, BlendedDrawsGoBySortingOrderThenBackToFront) {
     box("nearGlass", {0, 0, 5}, "box", "glass");
     box("farGlass", {0, 0, 40}, "box", "glass");
@@ -150,8 +248,9 @@ TEST_F(RenderQueueTest, SolidBatchesGoFrontToBackWithTheSeaLast) {
     std::vector<std::string> order;
     for (const MeshBatch& b : v.opaque)
         order.push_back(b.material->name + "/" + b.mesh->name + "/" + std::to_string(b.count));
-    EXPECT_EQ(order, (std::vector<std::string>{"default/sphere/1", "default/box/2", "unlit/box/1", "water/water/1",
-                                               "water/plane/1"}));
+    // The grid goes as the pieces of it in front of the camera.
+    EXPECT_EQ(order, (std::vector<std::string>{"default/sphere/1", "default/box/2", "unlit/box/1",
+                                               "water/water (piece)/6", "water/plane/1"}));
     // Within the batch the nearer box comes first.
     const MeshBatch& boxes = v.opaque[1];
     EXPECT_FLOAT_EQ(v.instances[boxes.first].model[3].z, 30.0f);

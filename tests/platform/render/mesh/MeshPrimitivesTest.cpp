@@ -31,16 +31,22 @@ TEST(MeshPrimitives, EveryTriangleFacesOutwardAndBoundsMatchTheDocumentedSizes) 
         EXPECT_NEAR(glm::length(m->bounds().size() - c.size), 0.0f, 0.02f);
         EXPECT_NEAR(glm::length(m->bounds().center), 0.0f, 1e-4f);
         const glm::vec3 flatOut = std::string(c.name) == "quad" ? glm::vec3(0, 0, -1) : glm::vec3(0, 1, 0);
-        int wrong = 0;
-        for (size_t i = 0; i < m->indices.size(); i += 3) {
-            glm::vec3 a = m->vertices[m->indices[i]].position, b = m->vertices[m->indices[i + 1]].position,
-                      d = m->vertices[m->indices[i + 2]].position;
-            glm::vec3 n = glm::cross(b - a, d - a);
-            glm::vec3 out = c.flat ? flatOut : (a + b + d) / 3.0f - c.inside; // the shapes are convex
-            if (glm::dot(n, out) >= 0)
-                ++wrong;
+        // The coarser stand-ins drawn in its place far away must face out as well.
+        for (const Mesh* level = m; level; level = level->coarser) {
+            SCOPED_TRACE(level->name);
+            ASSERT_GT(level->triangleCount(), 0);
+            int wrong = 0;
+            for (size_t i = 0; i < level->indices.size(); i += 3) {
+                glm::vec3 a = level->vertices[level->indices[i]].position,
+                          b = level->vertices[level->indices[i + 1]].position,
+                          d = level->vertices[level->indices[i + 2]].position;
+                glm::vec3 n = glm::cross(b - a, d - a);
+                glm::vec3 out = c.flat ? flatOut : (a + b + d) / 3.0f - c.inside; // the shapes are convex
+                if (glm::dot(n, out) >= 0)
+                    ++wrong;
+            }
+            EXPECT_EQ(wrong, 0);
         }
-        EXPECT_EQ(wrong, 0);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "platform/render/Render.h"
 #include "platform/render/RenderQueue.h"
 #include "platform/render/RenderService.h"
+#include "platform/render/mesh/MeshRenderer.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Engine.h"
@@ -161,6 +162,51 @@ TEST_F(WindowSmoke, FacesTakeTheShadeOfTheirNormalInTheWorldStretchedOrMirrored)
     }
     // The steeper slope is no copy of the others' shade: the check above tells the normals apart.
     EXPECT_GT(glm::length(shadeOf(cases[2].normal) - shadeOf(slope)), 20.0f);
+}
+
+// Many instances of one mesh go in a few draws, each draw instance standing for several of them: every box
+// of a wall of them must still be drawn where its own transform puts it and in its own colour. The boxes'
+// red rises a little from box to box, so a box drawn with another's transform or colour breaks the order.
+TEST_F(WindowSmoke, EveryInstanceOfABigBatchIsDrawnWithItsOwnTransformAndColour) {
+    RunOptions options;
+    options.frames = 2;
+    std::string error;
+    ASSERT_TRUE(driver.open(engine, options, error)) << error;
+    const std::string scene = std::string(TIDEWATCH_SOURCE_DIR) + "/tests/platform/render/window/fixtures/instances.json";
+    ASSERT_TRUE(engine.scenes().loadSceneFileNow(scene, "instances")) << engine.scenes().lastError();
+    constexpr int kAcross = 15, kDown = 10; // more than one draw instance's worth, and some left over
+    std::vector<GameObject*> boxes;
+    for (int i = 0; i < kAcross * kDown; ++i) {
+        GameObject* o = engine.scene().createObject("Box" + std::to_string(i));
+        o->transform().setPosition({float(i % kAcross) * 2.0f - 14.0f, float(i / kAcross) * 2.0f - 9.0f, 30.0f});
+        auto* r = o->addComponent<MeshRenderer>();
+        r->mesh.name = "box";
+        r->color = Color(0.1f + 0.005f * float(i), 0.5f, 0.5f);
+        boxes.push_back(o);
+    }
+    driver.run(engine, options, nullptr);
+    const Image shot = driver.capture(engine);
+    ASSERT_EQ(shot.height, 720);
+
+    RenderService& render = installRender(engine);
+    const CameraView view =
+        RenderQueue::build(*engine.scene().find("Camera")->getComponent<Camera>(), render, RenderQueue::lighting(render));
+    int lastRed = -1;
+    const uint8_t* first = nullptr;
+    for (GameObject* o : boxes) {
+        const glm::vec4 clip = view.viewProjection * glm::vec4(o->transform().position(), 1.0f);
+        const int x = int((clip.x / clip.w * 0.5f + 0.5f) * float(shot.width));
+        const int y = int((0.5f - clip.y / clip.w * 0.5f) * float(shot.height));
+        ASSERT_TRUE(x > 0 && x < shot.width && y > 0 && y < shot.height) << o->name();
+        const uint8_t* p = shot.at(x, y);
+        if (!first)
+            first = p;
+        EXPECT_GE(int(p[0]), lastRed) << o->name() << " is not the next box along";
+        EXPECT_EQ(int(p[1]), int(first[1])) << o->name();
+        EXPECT_EQ(int(p[2]), int(first[2])) << o->name();
+        lastRed = int(p[0]);
+    }
+    EXPECT_GT(lastRed, int(first[0]) + 60) << "the boxes share one colour";
 }
 
 } // namespace
