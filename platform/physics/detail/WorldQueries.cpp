@@ -212,20 +212,26 @@ bool roundedBoxEntry(const btVector3& o, const btVector3& d, const btVector3& h,
     return true;
 }
 
+// A slab much thinner than it is wide, such as the sea.
+bool thinSlab(const btBoxShape& box) {
+    constexpr float kThin = 0.01f; // thickness over width
+    const btVector3 h = box.getHalfExtentsWithMargin();
+    return h[h.minAxis()] < kThin * h[h.maxAxis()];
+}
+
 // The exact ray test of the round shapes, spheres and capsules (Bullet's iterative cast stops some
-// millimetres short of them on long rays); other shapes answer OtherShape and go to Bullet. Solid boxes
-// go there too: its cast misses a thin slab such as the sea at grazing angles, and the fights with the
-// helicopters are tuned to what it hits. Trigger boxes (`exactBox`: the soldiers' hit boxes every shot
-// and sight line passes through) are solved here, rounded by their margin as Bullet's cast sees them.
+// millimetres short of them on long rays) and of boxes, rounded by their margin as Bullet's cast sees
+// them; other shapes answer OtherShape and go to Bullet. Thin slabs go there too: its cast misses one
+// such as the sea at grazing angles, and the fights with the helicopters are tuned to what it hits.
 // `delta` runs from the ray's start to its end, `fraction` along it. A ray that starts inside the shape
 // does not hit it, as with Bullet's test.
 RayOutcome rayPrimitive(const btCollisionShape& shape, const btTransform& pose, const btVector3& from,
-                        const btVector3& delta, float& fraction, btVector3& normal, bool exactBox = false) {
+                        const btVector3& delta, float& fraction, btVector3& normal) {
     switch (shape.getShapeType()) {
     case BOX_SHAPE_PROXYTYPE: {
-        if (!exactBox)
-            return RayOutcome::OtherShape;
         const auto& box = static_cast<const btBoxShape&>(shape);
+        if (thinSlab(box))
+            return RayOutcome::OtherShape;
         const btMatrix3x3& basis = pose.getBasis();
         btVector3 n(0, 0, 0);
         if (!roundedBoxEntry((from - pose.getOrigin()) * basis, delta * basis, box.getHalfExtentsWithoutMargin(),
@@ -313,7 +319,7 @@ struct RayWalk : btBroadphaseRayCallback {
                         report(o, i, fraction, normal);
                 return true;
             }
-        } else if (RayOutcome out = rayPrimitive(shape, pose, from, delta, fraction, normal, !o->hasContactResponse());
+        } else if (RayOutcome out = rayPrimitive(shape, pose, from, delta, fraction, normal);
                    out != RayOutcome::OtherShape) {
             if (out == RayOutcome::Hit)
                 report(o, -1, fraction, normal);

@@ -1,5 +1,5 @@
-// Overlap spheres, our ray cast next to Bullet's own and trigger boxes' rounded surfaces, scene files with
-// physics components, and a scene change clearing the world.
+// Overlap spheres, our ray cast next to Bullet's own and boxes' rounded surfaces, scene files with physics
+// components, and a scene change clearing the world.
 #include "PhysicsFixture.h"
 #include "platform/core/DataError.h"
 #include "platform/core/Random.h"
@@ -108,9 +108,9 @@ Traced traceRoundedBox(glm::vec3 from, glm::vec3 dir, float length, glm::vec3 ha
     return out;
 }
 
-TEST_F(QueryTest, TriggerBoxesAreHitAtTheirRoundedSurface) {
-    // Rays at turned trigger boxes, aimed at their faces, edges and corners and just past them, short and
-    // long, against the surface found by stepping along each ray in the box's own frame.
+TEST_F(QueryTest, BoxesAreHitAtTheirRoundedSurface) {
+    // Rays at turned boxes, solid and trigger, aimed at their faces, edges and corners and just past them,
+    // short and long, against the surface found by stepping along each ray in the box's own frame.
     Random random(7);
     int hits = 0, misses = 0;
     BoxCollider* last = nullptr;
@@ -119,7 +119,7 @@ TEST_F(QueryTest, TriggerBoxesAreHitAtTheirRoundedSurface) {
             last->gameObject().setActive(false); // one box in the world at a time
         const glm::vec3 size{random.range(0.05f, 2.0f), random.range(0.05f, 2.0f), random.range(0.05f, 2.0f)};
         BoxCollider* b = box("Hit", {random.range(-5.0f, 5.0f), random.range(-5.0f, 5.0f), 0}, size);
-        b->isTrigger = true;
+        b->isTrigger = i % 2 == 0;
         last = b;
         const glm::quat turn =
             glm::angleAxis(random.range(0.0f, 6.3f), glm::normalize(glm::vec3(random.range(-1.0f, 1.0f), 1, 0.3f)));
