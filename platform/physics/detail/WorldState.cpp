@@ -32,9 +32,6 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProx
 WorldState::WorldState(Engine& e) : engine(&e), mainThread(std::this_thread::get_id()), dispatcher(&config) {
     world = std::make_unique<btDiscreteDynamicsWorld>(&dispatcher, &broadphase, &solver, &config);
     world->setGravity(btVector3(0, PhysicsWorld::kGravity, 0));
-    // The step refreshes the bounds of what is awake only. Static colliders sleep and keep theirs: the
-    // sync gives one that moves its new box.
-    world->setForceUpdateAllAabbs(false);
     filter.state = this;
     world->getPairCache()->setOverlapFilterCallback(&filter);
 }
