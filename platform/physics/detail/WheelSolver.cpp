@@ -62,7 +62,7 @@ void WorldState::stepWheels(float dt) {
     for (auto& rp : wheels) {
         WheelRecord& rec = *rp;
         WheelCollider& w = *rec.wheel;
-        BodyRecord* owner = WorldState::bodyAbove(w);
+        BodyRecord* owner = bodyAbove(w);
         const Transform& t = w.transform();
         WheelState s;
         s.rec = &rec;

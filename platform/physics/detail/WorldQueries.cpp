@@ -121,14 +121,125 @@ bool capsuleEntry(const btVector3& o, const btVector3& d, int up, float h, float
     return true;
 }
 
+// Where the ray o + t d (t in (0, 1]) first enters the box [lo, hi] from outside it, and the face's normal.
+bool slabEntry(const btVector3& o, const btVector3& d, const btVector3& lo, const btVector3& hi, float& t,
+               btVector3& normal) {
+    float tmin = 0, tmax = 1;
+    int axis = -1;
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(d[i]) < 1e-12f) {
+            if (o[i] < lo[i] || o[i] > hi[i])
+                return false;
+            continue;
+        }
+        float t0 = (lo[i] - o[i]) / d[i], t1 = (hi[i] - o[i]) / d[i];
+        if (t0 > t1)
+            std::swap(t0, t1);
+        if (t0 > tmin) {
+            tmin = t0;
+            axis = i;
+        }
+        tmax = std::min(tmax, t1);
+        if (tmin > tmax)
+            return false;
+    }
+    if (axis < 0)
+        return false; // starts inside
+    t = tmin;
+    normal = btVector3(0, 0, 0);
+    normal[axis] = d[axis] > 0 ? -1.0f : 1.0f;
+    return true;
+}
+
+// First entry t in [0, 1] of the ray o + t d into the box of core half extents `h` rounded by `m` (the
+// core grown by a ball of that radius: the shape Bullet's cast sees for a box with a margin), with its
+// normal; nothing when it misses or starts inside. The flat faces answer most rays at once; a ray that
+// meets the sharp box by an edge or a corner tries the pieces the rounded one is made of: the core grown
+// along each axis alone, and a capsule along each of the twelve edges.
+bool roundedBoxEntry(const btVector3& o, const btVector3& d, const btVector3& h, float m, float& t,
+                     btVector3& normal) {
+    btVector3 outside(std::max(std::abs(o.x()) - h.x(), 0.0f), std::max(std::abs(o.y()) - h.y(), 0.0f),
+                      std::max(std::abs(o.z()) - h.z(), 0.0f));
+    if (outside.length2() <= m * m)
+        return false; // starts inside
+    const btVector3 full = h + btVector3(m, m, m);
+    float at = 0;
+    btVector3 n(0, 0, 0);
+    // The pieces are solved from where the ray enters the sharp box: from far off, the round ones' sums
+    // would lose the centimetres they are after.
+    float base = 0;
+    btVector3 start = o;
+    if (slabEntry(o, d, -full, full, at, n)) {
+        const btVector3 p = o + d * at;
+        int beyond = 0;
+        for (int i = 0; i < 3; ++i)
+            beyond += std::abs(p[i]) > h[i] ? 1 : 0;
+        if (beyond <= 1) {
+            t = at;
+            normal = n;
+            return true;
+        }
+        base = at;
+        start = p;
+    } else if (!boxSpan(o, d, -full, full)) {
+        return false; // misses the sharp box, and the rounded one lies inside it
+    }
+    float best = 2;
+    for (int i = 0; i < 3; ++i) {
+        btVector3 grown = h;
+        grown[i] += m;
+        if (slabEntry(start, d, -grown, grown, at, n) && at < best) {
+            best = at;
+            normal = n;
+        }
+    }
+    for (int axis = 0; axis < 3; ++axis) {
+        const int b = (axis + 1) % 3, c = (axis + 2) % 3;
+        for (float sb : {-1.0f, 1.0f})
+            for (float sc : {-1.0f, 1.0f}) {
+                btVector3 edge(0, 0, 0);
+                edge[b] = sb * h[b];
+                edge[c] = sc * h[c];
+                if (capsuleEntry(start - edge, d, axis, h[axis], m, at, n) && at < best) {
+                    best = at;
+                    normal = n;
+                }
+            }
+    }
+    if (base + best > 1)
+        return false;
+    t = base + best;
+    return true;
+}
+
+// A slab much thinner than it is wide, such as the sea.
+bool thinSlab(const btBoxShape& box) {
+    constexpr float kThin = 0.01f; // thickness over width
+    const btVector3 h = box.getHalfExtentsWithMargin();
+    return h[h.minAxis()] < kThin * h[h.maxAxis()];
+}
+
 // The exact ray test of the round shapes, spheres and capsules (Bullet's iterative cast stops some
-// millimetres short of them on long rays); other shapes answer OtherShape and go to Bullet, boxes
-// included: its cast misses a thin slab such as the sea at grazing angles, and the fights with the
-// helicopters are tuned to what it hits. `delta` runs from the ray's start to its end, `fraction` along it. A ray that starts inside
-// the shape does not hit it, as with Bullet's test.
+// millimetres short of them on long rays) and of boxes, rounded by their margin as Bullet's cast sees
+// them; other shapes answer OtherShape and go to Bullet. Thin slabs go there too: its cast misses one
+// such as the sea at grazing angles, and the fights with the helicopters are tuned to what it hits.
+// `delta` runs from the ray's start to its end, `fraction` along it. A ray that starts inside the shape
+// does not hit it, as with Bullet's test.
 RayOutcome rayPrimitive(const btCollisionShape& shape, const btTransform& pose, const btVector3& from,
                         const btVector3& delta, float& fraction, btVector3& normal) {
     switch (shape.getShapeType()) {
+    case BOX_SHAPE_PROXYTYPE: {
+        const auto& box = static_cast<const btBoxShape&>(shape);
+        if (thinSlab(box))
+            return RayOutcome::OtherShape;
+        const btMatrix3x3& basis = pose.getBasis();
+        btVector3 n(0, 0, 0);
+        if (!roundedBoxEntry((from - pose.getOrigin()) * basis, delta * basis, box.getHalfExtentsWithoutMargin(),
+                             box.getMargin(), fraction, n))
+            return RayOutcome::Miss;
+        normal = basis * n;
+        return RayOutcome::Hit;
+    }
     case SPHERE_SHAPE_PROXYTYPE: {
         const float r = static_cast<const btSphereShape&>(shape).getRadius();
         if ((from - pose.getOrigin()).length2() <= r * r)

@@ -139,6 +139,7 @@ BodyRecord* WorldState::addBody(Rigidbody& rb) {
     rb.transform().watch(*b, true);
     BodyRecord* raw = b.get();
     bodies.push_back(std::move(b));
+    bodyObjects.push_back(&rb.gameObject());
     structureDirty = true;
     depthsDirty = true;
     return raw;
@@ -161,6 +162,7 @@ void WorldState::removeBody(BodyRecord* b) {
     auto at = std::find_if(bodies.begin(), bodies.end(), [b](auto& p) { return p.get() == b; });
     TW_ASSERT(at != bodies.end(), "a body record removed twice or from another world: remove it only through the "
                                   "rigidbody's own world, once");
+    bodyObjects.erase(bodyObjects.begin() + (at - bodies.begin()));
     bodies.erase(at);
     structureDirty = true;
 }
@@ -271,11 +273,17 @@ ColliderRecord* WorldState::recordOf(const Collider& c) {
     return c.record_;
 }
 
-BodyRecord* WorldState::bodyAbove(const Component& c) {
-    for (const Transform* t = &c.transform(); t; t = t->parent())
-        for (const auto& comp : t->gameObject().components())
+BodyRecord* WorldState::bodyAbove(const Component& c) const {
+    // The objects that hold a body are few and listed: only on one of them are the components looked
+    // through, and the casts of every component up a deep hierarchy are saved.
+    for (const Transform* t = &c.transform(); t; t = t->parent()) {
+        const GameObject* o = &t->gameObject();
+        if (std::find(bodyObjects.begin(), bodyObjects.end(), o) == bodyObjects.end())
+            continue;
+        for (const auto& comp : o->components())
             if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()); rb && rb->record_)
                 return rb->record_;
+    }
     return nullptr;
 }
 

@@ -21,6 +21,7 @@
 
 namespace tw {
 class Engine;
+class GameObject;
 class Transform;
 class Rigidbody;
 class WheelCollider;
@@ -249,6 +250,7 @@ struct WorldState {
 
     std::vector<std::unique_ptr<ColliderRecord>> colliders; // in the order they joined
     std::vector<std::unique_ptr<BodyRecord>> bodies;
+    std::vector<const GameObject*> bodyObjects; // each body's object, in the order of `bodies`
     std::vector<BodyRecord*> writeOrder; // bodies by depth, parents before children
     std::vector<std::unique_ptr<WheelRecord>> wheels;
     std::vector<WheelGroup> wheelGroups; // scratch of stepWheels, kept for its capacity
@@ -347,7 +349,7 @@ struct WorldState {
     static BodyRecord* recordOf(const Rigidbody& b);
     static ColliderRecord* recordOf(const Collider& c);
     /// The nearest rigid body in the world on the component's object or above it.
-    static BodyRecord* bodyAbove(const Component& c);
+    BodyRecord* bodyAbove(const Component& c) const;
 
     // Wheels (WheelSolver.cpp).
     void stepWheels(float dt);

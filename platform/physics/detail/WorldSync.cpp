@@ -416,7 +416,7 @@ void WorldState::syncCollider(ColliderRecord& r, bool hierarchyMoved) {
     BodyRecord* owner = r.owner;
     // Which body a collider belongs to changes only with the hierarchy or the set of bodies.
     if (structureDirty || hierarchyMoved || !r.placed) {
-        BodyRecord* above = WorldState::bodyAbove(c);
+        BodyRecord* above = bodyAbove(c);
         owner = r.controller ? nullptr : above;
         r.onBody = r.controller && above;
     }

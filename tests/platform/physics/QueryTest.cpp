@@ -1,5 +1,5 @@
-// Overlap spheres, our ray cast next to Bullet's own, scene files with physics components, and a scene
-// change clearing the world.
+// Overlap spheres, our ray cast next to Bullet's own and boxes' rounded surfaces, scene files with physics
+// components, and a scene change clearing the world.
 #include "PhysicsFixture.h"
 #include "platform/core/DataError.h"
 #include "platform/core/Random.h"
@@ -82,6 +82,83 @@ TEST_F(QueryTest, OurRayCastAgreesWithBulletsOwn) {
         }
     }
     EXPECT_GT(hits, 50);
+}
+
+// Where a ray first meets a box of half extents `half` rounded by `margin` at its edges and corners (the
+// shape a box with a collision margin has), found by stepping along the ray by the distance to it; the
+// smallest distance passed is kept for rays that only graze it.
+struct Traced {
+    std::optional<float> distance;
+    float closest = 1e9f;
+};
+Traced traceRoundedBox(glm::vec3 from, glm::vec3 dir, float length, glm::vec3 half, float margin) {
+    const glm::dvec3 core = glm::dvec3(half) - glm::dvec3(margin), o(from), d(glm::normalize(glm::dvec3(dir)));
+    Traced out;
+    double t = 0;
+    for (int i = 0; i < 100000 && t <= length; ++i) {
+        const glm::dvec3 p = o + d * t;
+        const double gap = glm::length(glm::max(glm::abs(p) - core, glm::dvec3(0.0))) - margin;
+        out.closest = std::min(out.closest, float(gap));
+        if (gap < 1e-9) {
+            out.distance = float(t);
+            return out;
+        }
+        t += gap;
+    }
+    return out;
+}
+
+TEST_F(QueryTest, BoxesAreHitAtTheirRoundedSurface) {
+    // Rays at turned boxes, solid and trigger, aimed at their faces, edges and corners and just past them,
+    // short and long, against the surface found by stepping along each ray in the box's own frame.
+    Random random(7);
+    int hits = 0, misses = 0;
+    BoxCollider* last = nullptr;
+    for (int i = 0; i < 60; ++i) {
+        if (last)
+            last->gameObject().setActive(false); // one box in the world at a time
+        const glm::vec3 size{random.range(0.05f, 2.0f), random.range(0.05f, 2.0f), random.range(0.05f, 2.0f)};
+        BoxCollider* b = box("Hit", {random.range(-5.0f, 5.0f), random.range(-5.0f, 5.0f), 0}, size);
+        b->isTrigger = i % 2 == 0;
+        last = b;
+        const glm::quat turn =
+            glm::angleAxis(random.range(0.0f, 6.3f), glm::normalize(glm::vec3(random.range(-1.0f, 1.0f), 1, 0.3f)));
+        b->transform().setRotation(turn);
+        const glm::vec3 centre = b->transform().position();
+        const glm::vec3 half = size * 0.5f;
+        const float margin = std::min(0.04f, 0.5f * std::min(half.x, std::min(half.y, half.z)));
+        for (int j = 0; j < 40; ++j) {
+            // Each axis at a corner's coordinate, a little inside or past it, or anywhere across.
+            glm::vec3 aim;
+            for (int k = 0; k < 3; ++k) {
+                const float corner = random.range(0.0f, 1.0f) < 0.5f ? -half[k] : half[k];
+                aim[k] = random.range(0.0f, 1.0f) < 0.7f ? corner * random.range(0.9f, 1.05f)
+                                                        : random.range(-1.0f, 1.0f) * half[k];
+            }
+            glm::vec3 dir{random.range(-1.0f, 1.0f), random.range(-1.0f, 1.0f), random.range(-1.0f, 1.0f)};
+            dir = glm::length(dir) < 0.1f ? glm::vec3(1, 0, 0) : glm::normalize(dir);
+            const float reach = j % 4 == 0 ? 150.0f : 3.0f;
+            const glm::vec3 from = centre + turn * aim - dir * reach;
+            const auto ours = Physics::raycast(from, dir, reach + 1, Physics::kAllLayers);
+            const glm::quat back = glm::inverse(b->transform().rotation());
+            const Traced exact = traceRoundedBox(back * (from - centre), back * dir, reach + 1, half, margin);
+            SCOPED_TRACE(testing::Message() << "box " << i << " ray " << j);
+            if (exact.closest < 1e-4f && ours.has_value() != exact.distance.has_value())
+                continue; // grazes the surface: either answer is fair
+            ASSERT_EQ(ours.has_value(), exact.distance.has_value());
+            if (!ours) {
+                ++misses;
+                continue;
+            }
+            ++hits;
+            EXPECT_EQ(ours->collider, b);
+            EXPECT_NEAR(ours->distance, *exact.distance, 1e-4f * reach);
+            // The normal leaves the surface towards the ray's start.
+            EXPECT_LT(glm::dot(ours->normal, dir), 0.0f);
+        }
+    }
+    EXPECT_GT(hits, 600);
+    EXPECT_GT(misses, 300);
 }
 
 TEST_F(QueryTest, SceneFilesSetPhysicsFields) {
