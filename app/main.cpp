@@ -11,10 +11,16 @@ namespace {
 // from its top: start-up paints and reads a few dozen images of a megabyte and more on several threads,
 // and what they leave behind stays resident for the whole game. Large blocks mapped on their own go back
 // to the system as soon as they are freed.
+// Fixing that threshold also fixes the heap's trim threshold at its 128 KB default, and the GL driver takes
+// and frees about 192 KB at the heap's top every frame: the heap shrank and grew again each time, and each
+// new page faulted in. The top now keeps up to 2 MB; HeapTrim still hands free pages back after loads and
+// slow frames.
 void returnLargeBlocksWhenFreed() {
 #if defined(__GLIBC__)
     constexpr int kLargeBlockBytes = 256 * 1024;
+    constexpr int kKeptTopBytes = 2 * 1024 * 1024;
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+    mallopt(M_TRIM_THRESHOLD, kKeptTopBytes);
 #endif
 }
 
