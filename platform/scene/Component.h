@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "platform/fwd.h"
 #include "platform/scene/Routine.h"
@@ -32,6 +33,10 @@ public:
     virtual void onDestroy() {}
 
     virtual bool isBehaviour() const { return false; }
+
+    /// This component as a `target` (what `cast`, a dynamic_cast to it, gives). Every component of one
+    /// registered type holds its bases at the same offsets, so each type works each cast out once.
+    void* castTo(const std::type_info& target, void* (*cast)(Component*));
 
 private:
     friend class GameObject;
