@@ -220,6 +220,10 @@ int Transform::siblingIndex() const {
 }
 
 unsigned long long Transform::version() const {
+    // A watched transform is visited by every markDirty above it, after the one that started it, so its
+    // own count is the newest of its chain already.
+    if (watchers_)
+        return ownVersion_;
     unsigned long long v = ownVersion_;
     for (const Transform* p = parent_; p; p = p->parent_)
         v = std::max(v, p->ownVersion_);
@@ -232,6 +236,7 @@ unsigned long long Transform::hierarchyCounter() { return g_hierarchyCounter; }
 
 void Transform::watch(TransformWatcher& watcher, bool on) {
     const bool watchedBefore = watchers_ != nullptr;
+    const unsigned long long chainVersion = version();
     TransformWatcher** at = &watchers_;
     while (*at && *at != &watcher)
         at = &(*at)->nextWatcher_;
@@ -242,8 +247,11 @@ void Transform::watch(TransformWatcher& watcher, bool on) {
         *at = watcher.nextWatcher_;
         watcher.nextWatcher_ = nullptr;
     }
-    if (watchedBefore != (watchers_ != nullptr))
+    if (watchedBefore != (watchers_ != nullptr)) {
+        if (watchers_)
+            ownVersion_ = chainVersion; // markDirty may have passed it by while it was not watched
         countWatched(watchers_ ? 1 : -1);
+    }
 }
 
 void Transform::markDirty() {

@@ -20,14 +20,23 @@ TEST_F(TransformTest, WatchersBelowADirtyChildHearEveryMoveOfTheTop) {
     GameObject* middle = scene().createObject("Middle", &top->transform());
     GameObject* watched = scene().createObject("Watched", &middle->transform());
     watched->transform().setLocalPosition({0, 0, 1});
+    // Moves while nobody watches leave the lower transforms dirty and unvisited; their versions still move.
+    (void)watched->transform().position();
+    const unsigned long long unwatched = watched->transform().version();
+    top->transform().setPosition({0, 1, 0});
+    top->transform().setPosition({0, 2, 0});
+    const unsigned long long seen = watched->transform().version();
+    EXPECT_GT(seen, unwatched);
     CountingWatcher w;
     watched->transform().watch(w, true);
+    EXPECT_EQ(watched->transform().version(), seen) << "watching changes no version";
 
     unsigned long long before = middle->transform().version();
     for (int i = 1; i <= 3; ++i) {
         top->transform().setPosition({float(i), 0, 0});
         EXPECT_EQ(w.told, i);
         EXPECT_GT(middle->transform().version(), before) << "a skipped child still reads as changed";
+        EXPECT_GE(watched->transform().version(), middle->transform().version());
         before = middle->transform().version();
     }
     EXPECT_TRUE(nearlyEqual(watched->transform().position(), {3, 0, 1}));
