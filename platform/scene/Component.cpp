@@ -8,8 +8,6 @@
 
 namespace tw {
 
-Transform& Component::transform() const { return owner_->transform(); }
-
 const std::string& Component::typeName() const { return type_->name(); }
 
 Engine& Component::engine() const { return owner_->scene().engine(); }

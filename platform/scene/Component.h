@@ -19,7 +19,7 @@ public:
     Component& operator=(const Component&) = delete;
 
     GameObject& gameObject() const { return *owner_; }
-    Transform& transform() const;
+    Transform& transform() const { return *transform_; }
     /// The engine this component runs in.
     Engine& engine() const;
     const TypeDescription& type() const { return *type_; }
@@ -42,6 +42,7 @@ private:
     friend class GameObject;
     friend class Scene;
     GameObject* owner_ = nullptr;
+    Transform* transform_ = nullptr; // the owner's, which lives as long as the owner
     const TypeDescription* type_ = nullptr;
     bool awoken_ = false;
     bool destroyed_ = false;

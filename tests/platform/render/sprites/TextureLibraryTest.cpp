@@ -148,6 +148,21 @@ TEST(TextureLibraryTest, ExistenceComesFromFileNamesAndBadRecipesSpeakUpWhenUsed
     EXPECT_TRUE(lib.entry(lib.get("bad").id)->placeholder);
     EXPECT_TRUE(lib.exists("bad")) << "the same answers once painted";
     EXPECT_FALSE(lib.exists("none"));
+
+    // One by one, a good sprite reads its own recipe only; the bad one speaks up when it is used.
+    errors.clear();
+    TextureLibrary single;
+    single.setSpriteCacheFolder("");
+    single.setSpriteFolder((dir / "recipes").string());
+    single.setSpritesOneByOne(true);
+    EXPECT_EQ(single.get("good").width, 2);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(single.entry(single.get("bad").id)->placeholder);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("bad.json"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("/size"), std::string::npos) << errors[0];
+    EXPECT_TRUE(single.entry(single.get("none").id)->missing);
+    EXPECT_EQ(errors.size(), 1u);
     Log::removeSink(sink);
     fs::remove_all(dir);
 }
