@@ -1,5 +1,9 @@
 #include "ads/UnlockCharacterPanel.h"
 
+// The panel's reference fields are copied by code defined with these types.
+#include "platform/render/text/TextMesh.h"
+#include "platform/scene/GameObject.h"
+
 void UnlockCharacterPanel::showAd(AdsManagerWrapper& manager) {
     manager.ShowRewardedVideo(Reward);
 }

@@ -17,6 +17,7 @@
 #include "platform/core/DataError.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/render/RenderService.h"
 #include "platform/scene/Engine.h"
 
 namespace tw {
@@ -145,6 +146,8 @@ int runGame(const Options& options, const std::string& executablePath) {
         registerGame(engine, hooks, driver->headless());
         if (!driver->headless())
             engine.addService(std::make_shared<HeapTrim>());
+        else // nothing is drawn: only the few sprites whose sizes the game looks at are read
+            RenderService::of(engine).textures().setSpritesOneByOne(true);
         if (options.run.fullscreen) // the command line wins over the stored setting
             engine.screen().fullscreen = true;
         engine.scenes().loadBuildList(content + "/scenes/build.json");

@@ -250,12 +250,17 @@ void MissionAutoplay::chooseTarget() {
         return;
     const glm::vec3 eye = camera->transform().position();
     const glm::vec2 aim(yaw_, pitch_);
-    GameObject* best = nullptr;
-    GameObject* bestPart = nullptr;
-    float bestCost = 1e9f;
     std::vector<GameObject*> gunmen = scene.findWithTag("IslandEnemy");
     for (GameObject* g : scene.findWithTag("BoatEnemy"))
         gunmen.push_back(g);
+    // The cheapest gunman in sight wins, the first listed among equals. The cost needs no ray, so the
+    // candidates are looked at cheapest first and only until one is in sight.
+    struct Candidate {
+        GameObject* gunman;
+        GameObject* part;
+        float cost;
+    };
+    std::vector<Candidate> candidates;
     for (GameObject* g : gunmen) {
         if (!usable(*g))
             continue;
@@ -266,7 +271,7 @@ void MissionAutoplay::chooseTarget() {
                          glm::distance(g->transform().position(), boat->transform().position()) >= kSoldierRange))
             continue;
         GameObject* part = aimPart(*g);
-        if (!part || !visible(*g, *part))
+        if (!part)
             continue;
         glm::vec3 p = partCentre(*part);
         glm::vec2 dir = yawPitch(p - eye);
@@ -277,12 +282,19 @@ void MissionAutoplay::chooseTarget() {
             cost -= 60.0f;
         else if (onBoat)
             cost += 15.0f; // moving targets, out of range: later
-        if (cost < bestCost) {
-            bestCost = cost;
-            best = g;
-            bestPart = part;
-        }
+        if (cost < 1e9f) // never chosen otherwise (nor when not a number)
+            candidates.push_back({g, part, cost});
     }
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.cost < b.cost; });
+    GameObject* best = nullptr;
+    GameObject* bestPart = nullptr;
+    for (const Candidate& c : candidates)
+        if (visible(*c.gunman, *c.part)) {
+            best = c.gunman;
+            bestPart = c.part;
+            break;
+        }
     target_ = Target{};
     if (!best)
         return;

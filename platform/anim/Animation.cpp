@@ -239,10 +239,10 @@ void Animation::sample() {
                 continue;
             const glm::vec3 v = s.clip->curves[i].evaluate(t);
             b.weightSum += s.weight;
-            b.single = v;
             ++b.contributors;
             if (b.property == AnimProperty::LocalEulerAngles) {
                 glm::quat q = eulerToQuat(v);
+                b.single = q;
                 // Keep every term in the hemisphere of the first, so opposite signs of one rotation add up.
                 if (b.contributors > 1 && glm::dot(b.rotationSum, q) < 0)
                     q = -q;
@@ -262,7 +262,7 @@ void Animation::sample() {
         const float w = b.weightSum;
         if (b.property == AnimProperty::LocalEulerAngles) {
             if (b.contributors == 1 && w >= 1.0f - 1e-6f) {
-                t.setLocalEulerAngles(b.single); // one clip in full: its angles exactly
+                t.setLocalRotation(b.single); // one clip in full: its angles exactly
                 continue;
             }
             glm::quat q = b.rotationSum;

@@ -84,7 +84,7 @@ private:
         float weightSum = 0;
         glm::vec3 sum{0.0f};
         glm::quat rotationSum{0, 0, 0, 0};
-        glm::vec3 single{0.0f}; // the value when one clip at full weight sets it
+        glm::quat single{1, 0, 0, 0}; // the rotation when one clip at full weight sets it
         int contributors = 0;
     };
 

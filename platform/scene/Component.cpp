@@ -8,11 +8,16 @@
 
 namespace tw {
 
-Transform& Component::transform() const { return owner_->transform(); }
-
 const std::string& Component::typeName() const { return type_->name(); }
 
 Engine& Component::engine() const { return owner_->scene().engine(); }
+
+void* Component::castTo(const std::type_info& target, void* (*cast)(Component*)) {
+    // A component made as a type other than the one it is described as works its casts out each time.
+    if (!type_ || type_->type() != std::type_index(typeid(*this)))
+        return cast(this);
+    return type_->castOf(*this, target, cast);
+}
 
 void Behaviour::setEnabled(bool enabled) {
     if (enabled == enabled_)

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "platform/fwd.h"
 #include "platform/scene/Routine.h"
@@ -18,7 +19,7 @@ public:
     Component& operator=(const Component&) = delete;
 
     GameObject& gameObject() const { return *owner_; }
-    Transform& transform() const;
+    Transform& transform() const { return *transform_; }
     /// The engine this component runs in.
     Engine& engine() const;
     const TypeDescription& type() const { return *type_; }
@@ -33,10 +34,15 @@ public:
 
     virtual bool isBehaviour() const { return false; }
 
+    /// This component as a `target` (what `cast`, a dynamic_cast to it, gives). Every component of one
+    /// registered type holds its bases at the same offsets, so each type works each cast out once.
+    void* castTo(const std::type_info& target, void* (*cast)(Component*));
+
 private:
     friend class GameObject;
     friend class Scene;
     GameObject* owner_ = nullptr;
+    Transform* transform_ = nullptr; // the owner's, which lives as long as the owner
     const TypeDescription* type_ = nullptr;
     bool awoken_ = false;
     bool destroyed_ = false;

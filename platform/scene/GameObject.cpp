@@ -82,6 +82,7 @@ void GameObject::hierarchyChanged() {
 
 Component* GameObject::attach(std::shared_ptr<Component> c, const TypeDescription* type) {
     c->owner_ = this;
+    c->transform_ = &transform_;
     c->type_ = type;
     Component* raw = c.get();
     components_.push_back(std::move(c));

@@ -7,6 +7,20 @@ namespace tw {
 
 const TypeDescription& describeForAdd(Scene& scene, std::type_index type, const char* fallbackName);
 
+namespace detail {
+/// The component as a T, or null: dynamic_cast's answer, worked out once per component type.
+template <class T>
+T* componentAs(Component& c) {
+    if constexpr (std::is_same_v<std::remove_cv_t<T>, Component>) {
+        return &c;
+    } else {
+        return static_cast<T*>(c.castTo(typeid(T), [](Component* p) -> void* {
+            return const_cast<void*>(static_cast<const void*>(dynamic_cast<T*>(p)));
+        }));
+    }
+}
+} // namespace detail
+
 template <class T>
 T* GameObject::addComponent() {
     static_assert(std::is_base_of_v<Component, T>, "components derive from tw::Component");
@@ -19,7 +33,7 @@ T* GameObject::addComponent() {
 template <class T>
 T* GameObject::getComponent() const {
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && c->alive())
+        if (auto* t = detail::componentAs<T>(*c); t && c->alive())
             return t;
     return nullptr;
 }
@@ -28,7 +42,7 @@ template <class T>
 std::vector<T*> GameObject::getComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && c->alive())
+        if (auto* t = detail::componentAs<T>(*c); t && c->alive())
             out.push_back(t);
     return out;
 }

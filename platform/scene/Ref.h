@@ -17,6 +17,7 @@ public:
     Ref(T* target) { reset(target); }
 
     void reset(T* target) {
+        raw_ = target;
         if (!target) {
             ptr_.reset();
             return;
@@ -25,10 +26,8 @@ public:
         ptr_ = std::static_pointer_cast<Base>(target->shared_from_this());
     }
 
-    T* get() const {
-        auto p = ptr_.lock();
-        return p ? static_cast<T*>(p.get()) : nullptr;
-    }
+    // Whether the target lives is one load of its count; locking it would cost two atomic updates.
+    T* get() const { return ptr_.expired() ? nullptr : raw_; }
     T* operator->() const { return checked(); }
     T& operator*() const { return *checked(); }
     explicit operator bool() const { return get() != nullptr; }
@@ -45,6 +44,7 @@ private:
     // GameObject and Component each derive from enable_shared_from_this of themselves.
     using Base = std::conditional_t<std::is_same_v<std::remove_cv_t<T>, GameObject>, GameObject, Component>;
     std::weak_ptr<Base> ptr_;
+    T* raw_ = nullptr; // valid while ptr_ has not expired
 };
 
 using ObjectRef = Ref<GameObject>;

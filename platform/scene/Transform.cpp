@@ -138,8 +138,11 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     detachFromParent();
     parent_ = parent;
     ++g_hierarchyCounter;
-    if (parent_)
+    if (parent_) {
         parent_->children_.push_back(this);
+        if (watchedBelow_ > 0)
+            parent_->countWatched(watchedBelow_);
+    }
     if (worldPositionStays) {
         glm::vec3 ps = parent_ ? parent_->lossyScale() : glm::vec3(1.0f);
         localScale_ = glm::vec3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
@@ -160,7 +163,14 @@ void Transform::detachFromParent() {
     auto it = std::find(c.begin(), c.end(), this);
     TW_ASSERT(it != c.end(), "a transform's parent does not list it as a child: change parents only through setParent");
     c.erase(it);
+    if (watchedBelow_ > 0)
+        parent_->countWatched(-watchedBelow_);
     parent_ = nullptr;
+}
+
+void Transform::countWatched(int n) {
+    for (Transform* t = this; t; t = t->parent_)
+        t->watchedBelow_ += n;
 }
 
 Transform* Transform::child(int index) const {
@@ -210,6 +220,10 @@ int Transform::siblingIndex() const {
 }
 
 unsigned long long Transform::version() const {
+    // A watched transform is visited by every markDirty above it, after the one that started it, so its
+    // own count is the newest of its chain already.
+    if (watchers_)
+        return ownVersion_;
     unsigned long long v = ownVersion_;
     for (const Transform* p = parent_; p; p = p->parent_)
         v = std::max(v, p->ownVersion_);
@@ -221,6 +235,8 @@ unsigned long long Transform::watchedChangeCounter() { return g_watchedCounter; 
 unsigned long long Transform::hierarchyCounter() { return g_hierarchyCounter; }
 
 void Transform::watch(TransformWatcher& watcher, bool on) {
+    const bool watchedBefore = watchers_ != nullptr;
+    const unsigned long long chainVersion = version();
     TransformWatcher** at = &watchers_;
     while (*at && *at != &watcher)
         at = &(*at)->nextWatcher_;
@@ -230,6 +246,11 @@ void Transform::watch(TransformWatcher& watcher, bool on) {
     } else if (!on && *at) {
         *at = watcher.nextWatcher_;
         watcher.nextWatcher_ = nullptr;
+    }
+    if (watchedBefore != (watchers_ != nullptr)) {
+        if (watchers_)
+            ownVersion_ = chainVersion; // markDirty may have passed it by while it was not watched
+        countWatched(watchers_ ? 1 : -1);
     }
 }
 
@@ -241,8 +262,11 @@ void Transform::markDirty() {
             w->transformMoved();
     }
     dirty_ = true;
+    // A dirty transform's whole subtree is dirty already (a world matrix is only made after its
+    // parent's), so such a child needs a visit only when a watcher below it must hear of the move.
     for (Transform* c : children_)
-        c->markDirty();
+        if (!c->dirty_ || c->watchedBelow_ > 0)
+            c->markDirty();
 }
 
 } // namespace tw

@@ -106,6 +106,8 @@ private:
     friend class Scene;
     void markDirty();
     void detachFromParent();
+    /// Adds `n` to the watched count of this transform and every one above it.
+    void countWatched(int n);
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -115,8 +117,11 @@ private:
     glm::vec3 localScale_{1.0f};
     mutable glm::mat4 world_{1.0f};
     mutable bool dirty_ = true;
+    // Bumped for this transform's own changes and for those above it reached by markDirty; version()
+    // takes the newest of the chain, so a subtree markDirty skipped still reads as changed.
     unsigned long long ownVersion_ = 0;
     TransformWatcher* watchers_ = nullptr;
+    int watchedBelow_ = 0; // transforms with a watcher in this subtree, this one included
 };
 
 } // namespace tw

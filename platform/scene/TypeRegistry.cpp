@@ -9,6 +9,16 @@
 
 namespace tw {
 
+void* TypeDescription::castOf(Component& c, const std::type_info& target, void* (*cast)(Component*)) const {
+    char* base = reinterpret_cast<char*>(&c);
+    for (const CastOffset& k : casts_)
+        if (k.target == &target)
+            return k.offset == kNoCast ? nullptr : base + k.offset;
+    void* p = cast(&c);
+    casts_.push_back({&target, p ? static_cast<char*>(p) - base : kNoCast});
+    return p;
+}
+
 const FieldDescription* TypeDescription::field(std::string_view name) const {
     for (const auto& f : fields_)
         if (f.name == name)

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -51,6 +53,10 @@ public:
     const RoutineDescription* routine(std::string_view name) const;
     const std::vector<FieldDescription>& fields() const { return fields_; }
 
+    /// `c`, a component of exactly this type, as `target`: `cast` (a dynamic_cast) the first time a
+    /// target is asked for, the offset that gave afterwards.
+    void* castOf(Component& c, const std::type_info& target, void* (*cast)(Component*)) const;
+
 private:
     template <class T>
     friend class TypeBuilder;
@@ -63,6 +69,12 @@ private:
     std::vector<FieldDescription> fields_;
     std::vector<MessageDescription> messages_;
     std::vector<RoutineDescription> routines_;
+    struct CastOffset {
+        const std::type_info* target;
+        std::ptrdiff_t offset; // from the component to its `target` part; kNoCast when it has none
+    };
+    static constexpr std::ptrdiff_t kNoCast = PTRDIFF_MIN;
+    mutable std::vector<CastOffset> casts_;
 };
 
 namespace detail {

@@ -1,6 +1,7 @@
 #include "platform/render/sprites/SpriteLibrary.h"
 
 #include "platform/core/DataError.h"
+#include "platform/core/JsonParse.h"
 #include "platform/core/Log.h"
 #include "platform/core/RecipeFolder.h"
 
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include <unistd.h>
@@ -124,26 +126,44 @@ int SpriteLibrary::loadFolder(const std::string& folder) {
     return kSpriteRecipes.load(
         folder, parseSpriteRecipe,
         [](const SpriteRecipe& recipe) { return std::size_t(recipe.width) * std::size_t(recipe.height); },
-        [this](const SpriteRecipe& recipe) {
-            // A cached sprite is only sized here (no pixels); find() reads it when it is first asked for.
-            if (!cacheFolder_.empty() && cachedFits(cacheFolder_, recipe))
-                return Image{recipe.width, recipe.height, {}};
-            Image image = paint(recipe);
-            // Once the cache holds it, a first run keeps no more in memory than a later one: the pixels are
-            // read back when the sprite is first asked for. Holding every painted sprite until then would
-            // put the whole set in memory at once.
-            if (!cacheFolder_.empty() && writeCached(cacheFolder_, recipe.hash, image))
-                return Image{recipe.width, recipe.height, {}};
-            return image;
-        },
-        [&](const std::string& name, const SpriteRecipe& recipe, Image image) {
-            if (image.pixels.empty())
-                unread_[name] = recipe;
-            else
-                unread_.erase(name);
-            sprites_[name] = Sprite{name, std::move(image), recipe.meta, false};
-        },
+        [this](const SpriteRecipe& recipe) { return build(recipe); },
+        [&](const std::string& name, const SpriteRecipe& recipe, Image image) { store(name, recipe, std::move(image)); },
         [&](const std::string& name) { storePlaceholder(name); });
+}
+
+bool SpriteLibrary::loadOne(const std::string& folder, const std::string& name) {
+    const std::string file = (fs::path(folder) / (name + ".json")).string();
+    std::optional<SpriteRecipe> recipe;
+    try {
+        recipe = parseSpriteRecipe(readJsonFile(file), file);
+    } catch (const DataError& e) {
+        Log::error(std::string(e.what()) + kSpriteRecipes.fallbackNote(name));
+        storePlaceholder(name);
+        return false;
+    }
+    store(name, *recipe, build(*recipe));
+    return true;
+}
+
+Image SpriteLibrary::build(const SpriteRecipe& recipe) const {
+    // A cached sprite is only sized here (no pixels); find() reads it when it is first asked for.
+    if (!cacheFolder_.empty() && cachedFits(cacheFolder_, recipe))
+        return Image{recipe.width, recipe.height, {}};
+    Image image = paint(recipe);
+    // Once the cache holds it, a first run keeps no more in memory than a later one: the pixels are
+    // read back when the sprite is first asked for. Holding every painted sprite until then would
+    // put the whole set in memory at once.
+    if (!cacheFolder_.empty() && writeCached(cacheFolder_, recipe.hash, image))
+        return Image{recipe.width, recipe.height, {}};
+    return image;
+}
+
+void SpriteLibrary::store(const std::string& name, const SpriteRecipe& recipe, Image image) {
+    if (image.pixels.empty())
+        unread_[name] = recipe;
+    else
+        unread_.erase(name);
+    sprites_[name] = Sprite{name, std::move(image), recipe.meta, false};
 }
 
 void SpriteLibrary::readPixels(const std::string& name, Sprite& sprite) const {

@@ -42,6 +42,9 @@ public:
     /// Paints every *.json in `folder` (in name order); the file name without ".json" is the sprite's name.
     /// Returns how many recipes were painted without error. A missing folder logs an error and adds nothing.
     int loadFolder(const std::string& folder);
+    /// Reads (and paints, when the cache lacks it) the one recipe `folder`/`name`.json just as loadFolder
+    /// would, with the same error line and placeholder for a bad one. False when the recipe is bad.
+    bool loadOne(const std::string& folder, const std::string& name);
 
     /// Paints one recipe under `name`, replacing any sprite of that name. False (placeholder stored, error
     /// logged) when the recipe is bad.
@@ -77,6 +80,9 @@ public:
 
 private:
     void storePlaceholder(const std::string& name);
+    /// A recipe's image: only its size when the cache holds its pixels, else painted (and cached).
+    Image build(const SpriteRecipe& recipe) const;
+    void store(const std::string& name, const SpriteRecipe& recipe, Image image);
     /// Reads the sprite's pixels from the cache if they are still there (painting them if that fails).
     void readPixels(const std::string& name, Sprite& sprite) const;
 

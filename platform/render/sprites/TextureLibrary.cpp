@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace tw {
 
@@ -31,8 +32,26 @@ void TextureLibrary::ensureSprites() {
 bool TextureLibrary::exists(const std::string& name) {
     if (auto it = byName_.find(name); it != byName_.end())
         return !entries_[size_t(it->second - 1)].missing;
-    ensureSprites();
+    // Asking whether a sprite exists paints none: a headless run that never draws one never paints them.
+    if (!spritesLoaded_)
+        return recipeNames().count(name) > 0;
     return sprites_.contains(name);
+}
+
+const std::set<std::string>& TextureLibrary::recipeNames() {
+    if (recipeNamesListed_)
+        return recipeNames_;
+    recipeNamesListed_ = true;
+    recipeNames_.clear();
+    if (spriteFolder_.empty())
+        return recipeNames_;
+    // The same files the sprite library paints: every *.json directly in the folder, named by its stem.
+    // A folder that cannot be read lists nothing here; the painting says so in the log.
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(spriteFolder_, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".json")
+            recipeNames_.insert(it->path().stem().string());
+    return recipeNames_;
 }
 
 Texture TextureLibrary::add(const std::string& name, Image image, SpriteMeta meta) {
@@ -89,7 +108,12 @@ Texture TextureLibrary::get(const std::string& name) {
         const Entry& e = entries_[size_t(it->second - 1)];
         return {it->second, e.image.width, e.image.height};
     }
-    ensureSprites();
+    if (oneByOne_ && !spritesLoaded_) {
+        if (!sprites_.contains(name) && recipeNames().count(name) > 0)
+            sprites_.loadOne(spriteFolder_, name);
+    } else {
+        ensureSprites();
+    }
     if (sprites_.pixelsOnlyInCache(name)) {
         // The pixels stay in the cache: the GPU upload reads them a band at a time, so a large sprite is
         // never in memory whole beside the driver's copy. Only where it lets the background show through

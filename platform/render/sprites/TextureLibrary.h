@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,13 +36,21 @@ public:
     TextureLibrary();
 
     /// Where sprite recipes live (content/sprites); painted lazily, all at once.
-    void setSpriteFolder(std::string folder) { spriteFolder_ = std::move(folder); }
+    void setSpriteFolder(std::string folder) {
+        spriteFolder_ = std::move(folder);
+        recipeNamesListed_ = false;
+    }
     /// Where the sprite library keeps painted sprites (its default unless set before the first sprite).
     void setSpriteCacheFolder(std::string folder) { sprites_.setCacheFolder(std::move(folder)); }
+    /// Reads each sprite's recipe when that sprite is first asked for, instead of the whole folder at the
+    /// first: for a run that draws nothing and looks at a few sprites' sizes. Bad recipes then speak up
+    /// only when their sprites are used. sprites() still loads the whole folder.
+    void setSpritesOneByOne(bool on) { oneByOne_ = on; }
     /// The sprite library behind the sprite textures (painted on first use).
     SpriteLibrary& sprites();
 
-    /// True when `name` is a built-in, an added image, or a sprite recipe.
+    /// True when `name` is a built-in, an added image, or a sprite recipe. Before the sprites are painted
+    /// this reads only the folder's file names: a bad recipe is reported when its sprites are first used.
     bool exists(const std::string& name);
     /// The texture of that name; the placeholder (one warning per name) when unknown; invalid for "".
     Texture get(const std::string& name);
@@ -66,10 +75,15 @@ public:
 
 private:
     void ensureSprites();
+    /// The sprite names the folder's recipe files give ("<name>.json"), listed once.
+    const std::set<std::string>& recipeNames();
 
     std::string spriteFolder_;
     SpriteLibrary sprites_;
     bool spritesLoaded_ = false;
+    bool oneByOne_ = false;
+    std::set<std::string> recipeNames_;
+    bool recipeNamesListed_ = false;
     std::vector<Entry> entries_; // id - 1
     std::map<std::string, int> byName_;
     Texture white_;

@@ -6,6 +6,7 @@
 #include <random>
 #include <tuple>
 
+#include "platform/core/Log.h"
 #include "platform/render/sprites/SpritePainter.h"
 #include "platform/render/sprites/TextureLibrary.h"
 #include "support/EngineFixture.h"
@@ -115,6 +116,54 @@ TEST(TextureLibraryTest, CachedSpritesAreReadInBandsThatAddUpToThePaintedImageAn
 
     // An image added under a name reads no bands.
     EXPECT_FALSE(lib.readBands(lib.add("plain", Image::blank(2, 2)).id, [](const Image&, int) {}));
+    fs::remove_all(dir);
+}
+
+// Asking whether sprites exist reads the folder's file names only; a bad recipe is still reported, with
+// its file, once a sprite is used, and gets the placeholder.
+TEST(TextureLibraryTest, ExistenceComesFromFileNamesAndBadRecipesSpeakUpWhenUsed) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("tidewatch-names-" + std::to_string(std::random_device{}()));
+    fs::create_directories(dir / "recipes");
+    std::ofstream(dir / "recipes" / "good.json") << R"({"size": [2, 2], "shapes": []})";
+    std::ofstream(dir / "recipes" / "bad.json") << R"({"size": "big"})";
+    std::ofstream(dir / "recipes" / "notes.txt") << "not a recipe";
+
+    std::vector<std::string> errors;
+    const int sink = Log::addSink([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error)
+            errors.emplace_back(line);
+    });
+    TextureLibrary lib;
+    lib.setSpriteCacheFolder("");
+    lib.setSpriteFolder((dir / "recipes").string());
+    for (auto [name, expected] : {std::pair{"good", true}, {"bad", true}, {"notes", false}, {"none", false}})
+        EXPECT_EQ(lib.exists(name), expected) << name;
+    EXPECT_TRUE(errors.empty()) << "nothing painted, nothing parsed yet";
+
+    EXPECT_EQ(lib.get("good").width, 2);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("bad.json"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("/size"), std::string::npos) << errors[0];
+    EXPECT_TRUE(lib.entry(lib.get("bad").id)->placeholder);
+    EXPECT_TRUE(lib.exists("bad")) << "the same answers once painted";
+    EXPECT_FALSE(lib.exists("none"));
+
+    // One by one, a good sprite reads its own recipe only; the bad one speaks up when it is used.
+    errors.clear();
+    TextureLibrary single;
+    single.setSpriteCacheFolder("");
+    single.setSpriteFolder((dir / "recipes").string());
+    single.setSpritesOneByOne(true);
+    EXPECT_EQ(single.get("good").width, 2);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(single.entry(single.get("bad").id)->placeholder);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("bad.json"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("/size"), std::string::npos) << errors[0];
+    EXPECT_TRUE(single.entry(single.get("none").id)->missing);
+    EXPECT_EQ(errors.size(), 1u);
+    Log::removeSink(sink);
     fs::remove_all(dir);
 }
 
