@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <limits>
 #include <map>
 
 #include "platform/core/Log.h"
 #include "platform/render/gl/GlShaders.h"
+#include "platform/render/gl/TexelScale.h"
 #include "platform/render/gui/GuiDrawList.h"
 #include "platform/render/mesh/Material.h"
 #include "platform/render/mesh/Mesh.h"
@@ -42,6 +44,45 @@ void straightAlphaBlending() {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
+// The most texels a pixel of any of the view's quads [first, first + count) spans (see texelsPerPixel). Only
+// an orthographic view (the HUD) draws its quads flat on the screen; in any other they may be foreshortened.
+float viewTexelsPerPixel(const CameraView& v, int first, int count, glm::vec2 texels) {
+    if (!v.orthographic)
+        return std::numeric_limits<float>::infinity();
+    const glm::vec2 half(float(v.viewport.z) * 0.5f, float(v.viewport.w) * 0.5f);
+    float most = 0.0f;
+    for (int q = first; q < first + count; ++q) {
+        std::array<glm::vec2, 4> pixels, uv;
+        for (size_t k = 0; k < 4; ++k) {
+            const QuadVertex& c = v.quads[size_t(q) * 4 + k];
+            const glm::vec4 clip = v.viewProjection * glm::vec4(c.position, 1.0f);
+            pixels[k] = (glm::vec2(clip) / clip.w + 1.0f) * half;
+            uv[k] = c.uv;
+        }
+        most = std::max(most, texelsPerPixel(pixels, uv, texels));
+    }
+    return most;
+}
+
+float guiTexelsPerPixel(const GuiDrawList& list, const GuiBatch& b, glm::vec2 texels) {
+    const auto& verts = list.vertices();
+    float most = 0.0f;
+    for (int q = b.firstQuad; q < b.firstQuad + b.quadCount; ++q) {
+        std::array<glm::vec2, 4> pixels, uv;
+        for (size_t k = 0; k < 4; ++k) {
+            pixels[k] = verts[size_t(q) * 4 + k].position;
+            uv[k] = verts[size_t(q) * 4 + k].uv;
+        }
+        most = std::max(most, texelsPerPixel(pixels, uv, texels));
+    }
+    return most;
+}
+
+glm::vec2 texelsOf(RenderService& render, int id) {
+    const TextureLibrary::Entry* e = render.textures().entry(id);
+    return e ? glm::vec2(float(e->image.width), float(e->image.height)) : glm::vec2(0.0f);
+}
+
 } // namespace
 
 GlRenderer::GlRenderer() = default;
@@ -62,6 +103,7 @@ GlRenderer::~GlRenderer() {
     glDeleteBuffers(5, buffers);
     GLuint arrays[] = {quadVao_, guiVao_, emptyVao_};
     glDeleteVertexArrays(3, arrays);
+    glDeleteSamplers(1, &unmipped_);
     releaseScaledTarget();
 }
 
@@ -110,6 +152,11 @@ bool GlRenderer::init(std::string& error) {
     glGenBuffers(1, &instanceBuffer_);
     glGenBuffers(1, &instanceBlock_);
     glGenVertexArrays(1, &emptyVao_);
+    glGenSamplers(1, &unmipped_);
+    glSamplerParameteri(unmipped_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(unmipped_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(unmipped_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(unmipped_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
     glGenVertexArrays(1, &quadVao_);
     glGenBuffers(1, &quadVbo_);
@@ -381,6 +428,16 @@ GLuint GlRenderer::texture(RenderService& render, int id) {
     // The GPU has it now; a CPU copy of every sprite would only add to the peak memory.
     render.textures().releasePixels(id);
     return t.id;
+}
+
+void GlRenderer::bindQuadTexture(RenderService& render, int id, float texelsPerPixel) {
+    glActiveTexture(GL_TEXTURE0);
+    const GLuint t = texture(render, id);
+    glBindTexture(GL_TEXTURE_2D, t);
+    const TextureLibrary::Entry* e = render.textures().entry(id);
+    // The placeholder's checker keeps its sharp texels: its own filters stay.
+    const bool magnified = t && e && !e->placeholder && texelsPerPixel <= kMostTexelsMagnified;
+    glBindSampler(0, magnified ? unmipped_ : 0);
 }
 
 void GlRenderer::drawEmpty(int width, int height) {
@@ -752,8 +809,10 @@ void GlRenderer::drawView(RenderService& render, const CameraView& v, const Scen
     for (size_t i = 0; i < v.transparent.size(); ++i) {
         const TransparentDraw& d = v.transparent[i];
         if (d.mesh) {
-            if (bound != Bound::Mesh)
+            if (bound != Bound::Mesh) {
                 boundLit_ = nullptr; // the quad program took over
+                glBindSampler(0, 0); // and a mesh's texture samples through its own levels
+            }
             bound = Bound::Mesh;
             drawInstances(*d.mesh, *d.material, d.mirrored, render, &d.instance, 1, time, v, l);
             continue;
@@ -775,8 +834,7 @@ void GlRenderer::drawView(RenderService& render, const CameraView& v, const Scen
         }
         if (count <= 0)
             continue;
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, texture(render, d.texture));
+        bindQuadTexture(render, d.texture, viewTexelsPerPixel(v, first, count, texelsOf(render, d.texture)));
         if (d.additive)
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
         glDrawElements(GL_TRIANGLES, GLsizei(count * 6), GL_UNSIGNED_INT, (void*)(size_t(first) * 6 * sizeof(uint32_t)));
@@ -785,6 +843,7 @@ void GlRenderer::drawView(RenderService& render, const CameraView& v, const Scen
         ++stats_.drawCalls;
         stats_.triangles += count * 2;
     }
+    glBindSampler(0, 0);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }
@@ -808,9 +867,8 @@ void GlRenderer::drawGui(RenderService& render, const GuiDrawList& list, int wid
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(verts.size() * sizeof(GuiVertex)), verts.data(), GL_STREAM_DRAW);
     // The GUI VAO shares the quad index buffer; rebinding it keeps it current after a resize.
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadEbo_);
-    glActiveTexture(GL_TEXTURE0);
     for (const GuiBatch& b : list.batches()) {
-        glBindTexture(GL_TEXTURE_2D, texture(render, b.texture));
+        bindQuadTexture(render, b.texture, guiTexelsPerPixel(list, b, texelsOf(render, b.texture)));
         glDrawElements(GL_TRIANGLES, GLsizei(b.quadCount * 6), GL_UNSIGNED_INT,
                        (void*)(size_t(b.firstQuad) * 6 * sizeof(uint32_t)));
         ++stats_.drawCalls;
@@ -818,6 +876,7 @@ void GlRenderer::drawGui(RenderService& render, const GuiDrawList& list, int wid
         stats_.triangles += b.quadCount * 2;
     }
     stats_.guiQuads = list.quadCount();
+    glBindSampler(0, 0);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);

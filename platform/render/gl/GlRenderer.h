@@ -86,6 +86,9 @@ private:
     /// stands for; corners that differ only in uv are one when drawn `textured` false).
     GpuMesh& gpuMesh(const Mesh& mesh, bool faceted, bool textured);
     GLuint texture(RenderService& render, int id);
+    /// Binds the texture to unit 0, sampled from its first level alone while `texelsPerPixel` (the most of
+    /// its draw's quads) magnifies it: the same picture as through its mip levels, for less filtering.
+    void bindQuadTexture(RenderService& render, int id, float texelsPerPixel);
     /// `depthUnused`: nothing this view or a later one draws reads the depth it would clear.
     void drawView(RenderService& render, const CameraView& view, const SceneLighting& lighting, float time,
                   bool depthUnused);
@@ -123,6 +126,7 @@ private:
     GLuint quadVao_ = 0, quadVbo_ = 0, quadEbo_ = 0;
     GLuint guiVao_ = 0, guiVbo_ = 0;
     GLuint emptyVao_ = 0;
+    GLuint unmipped_ = 0; // a sampler of the first level alone, for images drawn magnified
     size_t quadIndexCapacity_ = 0; // quads the index buffer covers
     RenderStats stats_;
     bool ready_ = false;
