@@ -13,12 +13,12 @@ namespace {
 // to the system as soon as they are freed.
 // Fixing that threshold also fixes the heap's trim threshold at its 128 KB default, and the GL driver takes
 // and frees about 192 KB at the heap's top every frame: the heap shrank and grew again each time, and each
-// new page faulted in. The top now keeps up to 2 MB; HeapTrim still hands free pages back after loads and
-// slow frames.
+// new page faulted in. The top now keeps up to 512 KB (2 MB raised the scope view's cold peak by about a
+// megabyte); HeapTrim still hands free pages back after loads and slow frames.
 void returnLargeBlocksWhenFreed() {
 #if defined(__GLIBC__)
     constexpr int kLargeBlockBytes = 256 * 1024;
-    constexpr int kKeptTopBytes = 2 * 1024 * 1024;
+    constexpr int kKeptTopBytes = 512 * 1024;
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
     mallopt(M_TRIM_THRESHOLD, kKeptTopBytes);
 #endif
