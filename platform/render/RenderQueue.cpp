@@ -26,6 +26,11 @@ glm::vec4 tint(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a
 
 float depthOf(const CameraView& v, const glm::vec3& p) { return glm::dot(p - v.eye, v.forward); }
 
+// From the eye to the nearest point of the bounds (0 inside them): how the sea's pieces are ordered.
+float distanceToBounds(const CameraView& v, const Bounds& b) {
+    return glm::length(glm::max(glm::abs(v.eye - b.center) - b.extents, glm::vec3(0.0f)));
+}
+
 void addQuad(CameraView& v, const std::array<glm::vec3, 4>& c, glm::vec4 uv, glm::vec4 color) {
     // Corners run bottom-left, bottom-right, top-right, top-left; v grows downwards in the image.
     v.quads.push_back({c[0], {uv.x, uv.w}, color});
@@ -168,7 +173,7 @@ void addSeaTiles(CameraView& v, const Frustum& frustum, const Mesh& mesh, const 
                 continue;
             seen = true;
             v.triangles += mesh.tile->triangleCount();
-            const float distance = glm::length(glm::max(glm::abs(v.eye - b.center) - b.extents, glm::vec3(0.0f)));
+            const float distance = distanceToBounds(v, b);
             v.items.push_back(
                 {mat.id, mesh.tile, &mat, mirrored, frustum.encloses(b), true, distance, MeshInstance{piece, color}});
         }
@@ -380,8 +385,7 @@ void RenderQueue::build(const Camera& camera, RenderService& render, const Scene
         // Sea pieces all reach the horizon; of two, the one whose bounds come closer to the eye (a wave grid
         // round the boat over a wide plane lying lower) covers the other, so it goes first.
         const bool ground = mat.shading == Shading::Water;
-        const float depth = ground ? glm::length(glm::max(glm::abs(v.eye - b.center) - b.extents, glm::vec3(0.0f)))
-                                   : depthOf(v, b.center) - glm::length(b.extents);
+        const float depth = ground ? distanceToBounds(v, b) : depthOf(v, b.center) - glm::length(b.extents);
         v.items.push_back({mat.id, mesh, &mat, mirrored, frustum.encloses(b), ground, depth, inst});
     }
     // Batches of one material, mesh, winding and clipping, nearest instance first; then the batches front to

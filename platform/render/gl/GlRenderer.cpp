@@ -270,6 +270,16 @@ void facetedVertices(const Mesh& mesh, bool textured, std::vector<MeshVertex>& v
     }
 }
 
+// Attributes 0-2 (position, normal, uv) from a MeshVertex lying `offset` bytes into each vertex of `stride`.
+void meshVertexAttributes(GLsizei stride, size_t offset) {
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, (void*)(offset + offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, (void*)(offset + offsetof(MeshVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, (void*)(offset + offsetof(MeshVertex, uv)));
+}
+
 } // namespace
 
 GlRenderer::GpuMesh& GlRenderer::gpuMesh(const Mesh& mesh, bool faceted, bool textured) {
@@ -305,15 +315,7 @@ GlRenderer::GpuMesh& GlRenderer::gpuMesh(const Mesh& mesh, bool faceted, bool te
                      GL_STATIC_DRAW);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(allIndices.size() * sizeof(uint32_t)), allIndices.data(),
                      GL_STATIC_DRAW);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(CopyVertex),
-                              (void*)(offsetof(CopyVertex, vertex) + offsetof(MeshVertex, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(CopyVertex),
-                              (void*)(offsetof(CopyVertex, vertex) + offsetof(MeshVertex, normal)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(CopyVertex),
-                              (void*)(offsetof(CopyVertex, vertex) + offsetof(MeshVertex, uv)));
+        meshVertexAttributes(sizeof(CopyVertex), offsetof(CopyVertex, vertex));
         glEnableVertexAttribArray(kCopyAttribute);
         glVertexAttribPointer(kCopyAttribute, 1, GL_FLOAT, GL_FALSE, sizeof(CopyVertex),
                               (void*)offsetof(CopyVertex, copy));
@@ -324,12 +326,7 @@ GlRenderer::GpuMesh& GlRenderer::gpuMesh(const Mesh& mesh, bool faceted, bool te
                      GL_STATIC_DRAW);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * sizeof(uint32_t)),
                      mesh.indices.data(), GL_STATIC_DRAW);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), (void*)offsetof(MeshVertex, position));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), (void*)offsetof(MeshVertex, normal));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), (void*)offsetof(MeshVertex, uv));
+        meshVertexAttributes(sizeof(MeshVertex), 0);
         for (GLuint a = kInstanceAttribute; a < kInstanceAttribute + 5; ++a) {
             glEnableVertexAttribArray(a);
             glVertexAttribDivisor(a, 1);
