@@ -66,7 +66,7 @@ std::unique_ptr<Driver> openDriver(Engine& engine, const Options& options, int& 
                 return sdl;
             say("cannot open a window (" + error + "); running headless");
         } else {
-            say("this build has no windowed driver; running headless");
+            say("no windowed driver could be loaded; running headless");
         }
     }
     auto headless = std::make_unique<HeadlessDriver>();

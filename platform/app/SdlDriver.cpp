@@ -8,6 +8,8 @@
 #include <epoxy/gl.h>
 
 #include "platform/app/SdlUrlLauncher.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/SdlMixer.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
@@ -49,7 +51,11 @@ int mouseButton(Uint8 sdlButton) {
 
 } // namespace
 
-SdlDriver::SdlDriver(bool vsync) : vsync_(vsync) {}
+SdlDriver::SdlDriver(bool vsync) : vsync_(vsync) {
+    // The device mixer lives beside this driver (both need SDL); the audio service opens it once the
+    // run is known to be windowed.
+    setDeviceMixerOpener(&SdlMixer::open);
+}
 
 SdlDriver::~SdlDriver() {
     gpuTimer_.reset();

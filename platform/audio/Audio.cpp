@@ -6,7 +6,7 @@
 #include "platform/audio/AudioService.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/NullMixer.h"
-#include "platform/audio/SdlMixer.h"
+#include "platform/core/Log.h"
 #include "platform/scene/AssetCatalog.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/TypeRegistry.h"
@@ -28,12 +28,27 @@ void registerAudio(TypeRegistry& registry) {
     registry.add<AudioListener>("AudioListener");
 }
 
+namespace {
+DeviceMixerOpener deviceMixerOpener = nullptr;
+} // namespace
+
+void setDeviceMixerOpener(DeviceMixerOpener open) {
+    deviceMixerOpener = open;
+}
+
 AudioService& installAudio(Engine& engine, bool headless, bool loadSounds) {
     if (AudioService* existing = AudioService::of(engine))
         return *existing;
     Engine* e = &engine;
     NullMixer::Clock clock = [e] { return e->time().realtimeSinceStartup(); };
-    std::unique_ptr<AudioMixer> mixer = headless ? std::make_unique<NullMixer>(clock) : SdlMixer::open(clock);
+    std::unique_ptr<AudioMixer> mixer;
+    if (!headless && deviceMixerOpener)
+        mixer = deviceMixerOpener(clock);
+    if (!mixer) {
+        if (!headless)
+            Log::warning("audio: no sound device mixer was handed over; playing silent");
+        mixer = std::make_unique<NullMixer>(clock);
+    }
     AudioService* service = engine.addService(std::make_shared<AudioService>(engine, std::move(mixer)));
     if (loadSounds && !engine.contentDir().empty())
         service->loadSoundFolder(engine.contentDir() + "/sounds");
