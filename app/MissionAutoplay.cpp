@@ -40,6 +40,10 @@ constexpr float kBulletReach = 215.0f;   // metres the machine gun's bullets fly
 constexpr float kHeliStillSpeed = 2.0f;  // metres per second: a helicopter slower than this hangs still
 constexpr float kHeliHalfHeight = 1.2f;  // a little less than half its hull's height
 constexpr float kMaxGunPitch = 33.0f;    // degrees up the gun turns, a little less than its limit
+// A clear line to a hovering helicopter is trusted this many frames before the ray is cast again (a
+// hidden one is looked for every frame): its hull is large and it hangs still, and these rays were a
+// good part of a helicopter mission's headless time.
+constexpr long long kSightFrames = 4;
 
 float degrees(float radians) {
     return radians * 57.29578f;
@@ -442,12 +446,17 @@ GameObject* MissionAutoplay::chooseHeli() {
         const float distance = glm::distance(eye, centre);
         if (distance >= bestDistance || yawPitch(centre - eye).y > kMaxGunPitch)
             continue;
-        std::optional<RaycastHit> hit = Physics::raycast(eye, centre - eye, distance + 5.0f, Physics::kAllLayers);
-        if (!hit || &hit->gameObject().transform().root() != &h->transform())
+        Sighting& sight = heliSight_[h];
+        if (sight.frame == 0 || frame_ - sight.frame >= kSightFrames || !sight.clear) {
+            std::optional<RaycastHit> hit = Physics::raycast(eye, centre - eye, distance + 5.0f, Physics::kAllLayers);
+            sight = {frame_, hit && &hit->gameObject().transform().root() == &h->transform()};
+        }
+        if (!sight.clear)
             continue;
         best = h;
         bestDistance = distance;
     }
+    std::erase_if(heliSight_, [&seen](const auto& entry) { return !seen.count(entry.first); });
     if (dt > 0.0f)
         heliSeenAt_ = std::move(seen);
     return best;

@@ -81,6 +81,12 @@ private:
     glm::vec3 heliLast_{0.0f};        // where its hull was seen in the previous frame
     bool heliSeen_ = false;
     std::map<const GameObject*, glm::vec3> heliSeenAt_; // every helicopter's hull centre last frame
+    // Whether a clear line reached each hovering helicopter, and in which frame the ray was cast.
+    struct Sighting {
+        long long frame = 0;
+        bool clear = false;
+    };
+    std::map<const GameObject*, Sighting> heliSight_;
     std::map<const GameObject*, double> resting_; // gunmen left alone until then (missed or unreachable)
     long long lastZoomTap_ = -1000;
 
