@@ -25,6 +25,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// An optimised build without the leak checker leaves a headless run's engine to the process's exit: the
+// system takes the memory back at once, where freeing the scene object by object cost a few milliseconds
+// of every headless run. Nothing is saved on teardown (settings are written at the end of each frame), so
+// nothing is lost; builds that look for leaks, and windowed runs, still tear everything down.
+#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
+constexpr bool kLeaveHeadlessEngineAtExit = true;
+#else
+constexpr bool kLeaveHeadlessEngineAtExit = false;
+#endif
+
 constexpr double kAutoplayStandInSeconds = 60.0; // --autoplay with no autoplay in the build and no limit
 
 void say(const std::string& line) {
@@ -112,7 +122,8 @@ int runGame(const Options& options, const std::string& executablePath) {
         return kExitLoadFailed;
     }
 
-    Engine engine;
+    auto ownedEngine = std::make_unique<Engine>();
+    Engine& engine = *ownedEngine;
     engine.setContentDir(content);
     engine.setPrefs(Prefs(options.prefs.empty() ? Prefs::defaultPath() : options.prefs));
     if (options.seed)
@@ -238,6 +249,8 @@ int runGame(const Options& options, const std::string& executablePath) {
     }
     if (recordFailed && exitCode == kExitOk)
         exitCode = kExitBadOptions;
+    if (kLeaveHeadlessEngineAtExit && driver->headless())
+        (void)ownedEngine.release();
     return exitCode;
 }
 
