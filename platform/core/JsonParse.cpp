@@ -157,9 +157,21 @@ Json readJsonFile(const std::string& path) {
     if (size > std::streamoff(kMaxJsonFileBytes))
         throw DataError(path, "the file is larger than " + std::to_string(kMaxJsonFileBytes >> 20) + " MB");
     in.seekg(0, std::ios::beg);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return parseJson(ss.str(), path);
+    // Read in one piece where the size is known (a stream copy cost as much as a tenth of the parse);
+    // anything past it, or a stream without a size, is copied after.
+    std::string text;
+    if (size > 0) {
+        text.resize(std::size_t(size));
+        in.read(text.data(), size);
+        text.resize(std::size_t(in.gcount()));
+    }
+    in.clear();
+    if (in.peek() != std::ifstream::traits_type::eof()) {
+        std::stringstream rest;
+        rest << in.rdbuf();
+        text += rest.str();
+    }
+    return parseJson(text, path);
 }
 
 } // namespace tw

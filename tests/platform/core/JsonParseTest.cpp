@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 
 #include "platform/core/DataError.h"
 #include "platform/core/JsonParse.h"
@@ -58,6 +63,42 @@ TEST(JsonParseTest, ReadsValuesUpToTheNestingLimit) {
         << "the last of repeated keys wins, as the reader always did";
     EXPECT_EQ(parseJson(R"({"u": 18446744073709551615, "i": -3})", "f.json")["u"].get<std::uint64_t>(),
               18446744073709551615ull);
+}
+
+// A file is read whole, whether its size is known (a plain file, read in one piece) or not (a pipe).
+TEST(JsonParseTest, ReadsAFileWhole) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("tw-json-read-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::string big = "[";
+    for (int i = 0; i < 20000; ++i)
+        big += (i ? ",\"" : "\"") + std::to_string(i) + "\"";
+    big += "]";
+    const std::string plain = (dir / "plain.json").string();
+    std::ofstream(plain, std::ios::binary) << big;
+    const nlohmann::json doc = readJsonFile(plain);
+    ASSERT_EQ(doc.size(), 20000u);
+    EXPECT_EQ(doc.back(), "19999");
+
+    const std::string pipe = (dir / "pipe.json").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::thread writer([&] { std::ofstream(pipe, std::ios::binary) << big; });
+    nlohmann::json piped;
+    EXPECT_NO_THROW(piped = readJsonFile(pipe));
+    writer.join();
+    EXPECT_EQ(piped, doc);
+
+    const std::string empty = (dir / "empty.json").string();
+    std::ofstream(empty).close();
+    for (const std::string& path : {empty, (dir / "missing.json").string()}) {
+        try {
+            readJsonFile(path);
+            ADD_FAILURE() << "no error for " << path;
+        } catch (const DataError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(path, 0), 0u) << e.what();
+        }
+    }
+    fs::remove_all(dir);
 }
 
 } // namespace
