@@ -58,12 +58,13 @@ float coverSlope(const CameraView& view, float nearPlane, float farPlane, const 
     // The sheet's heights in the world, waves and all.
     const float level = (model * glm::vec4(b.center, 1.0f)).y;
     const float rise = std::abs(y.y) * b.extents.y + std::abs(waveHeight);
-    const float above = view.eye.y - (level + rise);      // to the highest the sheet reaches
-    const float toLowest = view.eye.y - (level - rise);   // to the lowest
+    const float above = view.eye.y - (level + rise);    // to the highest the sheet reaches
+    const float toLowest = view.eye.y - (level - rise); // to the lowest
     // Every point of the sheet lies at least `above` from the eye, and a ray in the view is at most the
     // corner's angle off the forward: its depth along the view is then past the near plane.
     const float tanX = 1.0f / std::abs(view.projection[0][0]), tanY = 1.0f / std::abs(view.projection[1][1]);
-    if (above * kSlopeMargin < nearPlane * std::sqrt(1.0f + tanX * tanX + tanY * tanY) || toLowest >= farPlane)
+    if (!(above > 0.0f) || above < kSlopeMargin * nearPlane * std::sqrt(1.0f + tanX * tanX + tanY * tanY) ||
+        toLowest >= farPlane)
         return 0.0f;
     // A ray falling `s` has gone below the lowest point of the sheet (so, the sheet being whole, it has met
     // it) after toLowest / s across: inside the edges while that is within `inside`, and nearer than the

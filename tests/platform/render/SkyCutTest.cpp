@@ -130,6 +130,10 @@ TEST_F(SkyCutTest, DrawsTheWholeSkyWhereTheSeaCannotPromiseCover) {
         {"beyond both seas' edges", {0, 6, 4000}, [] {}},
         {"under the water", {0, -3, 0}, [] {}},
         {"among the waves", {0, 0.4f, 0}, [this] { plane->gameObject().setActive(false); }},
+        {"nearer the waves than the near plane", {0, 1.2f, 0}, [this] {
+             plane->gameObject().setActive(false);
+             camera->nearClipPlane = 1.0f;
+         }},
         {"seas tilted", {0, 6, 0}, [this] {
              grid->transform().setEulerAngles({5, 0, 0});
              plane->transform().setEulerAngles({0, 0, 5});
@@ -165,6 +169,7 @@ TEST_F(SkyCutTest, DrawsTheWholeSkyWhereTheSeaCannotPromiseCover) {
         grid->transform().setLocalScale({640, 1, 640});
         plane->transform().setLocalScale({500, 1, 500});
         camera->orthographic = false;
+        camera->nearClipPlane = 0.3f;
     }
 }
 
