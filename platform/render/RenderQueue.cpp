@@ -14,6 +14,7 @@
 #include "platform/render/mesh/MeshRenderer.h"
 #include "platform/render/RenderService.h"
 #include "platform/render/SeaShallows.h"
+#include "platform/render/SkyCut.h"
 #include "platform/render/sprites/SpriteRenderer.h"
 #include "platform/render/text/TextMesh.h"
 #include "platform/scene/Engine.h"
@@ -336,6 +337,7 @@ void RenderQueue::build(const Camera& camera, RenderService& render, const Scene
     v.items.clear();
     v.visible = v.culled = 0;
     v.triangles = 0;
+    v.seaCoverSlope = 0.0f;
     const Frustum frustum(v.viewProjection);
 
     int sequence = 0;
@@ -351,6 +353,12 @@ void RenderQueue::build(const Camera& camera, RenderService& render, const Scene
         Bounds b = mesh->bounds().transformed(model);
         if (mat.shading == Shading::Water) // waves rise above the flat grid
             b.extents.y += mat.waveHeight * 2.0f;
+        if (mat.shading == Shading::Water && !mat.transparent && v.clear == CameraClear::Skybox) {
+            const float slope = SkyCut::coverSlope(v, camera.nearClipPlane, camera.farClipPlane, *mesh, model,
+                                                   mat.waveHeight * 2.0f);
+            if (slope > 0.0f && (v.seaCoverSlope <= 0.0f || slope < v.seaCoverSlope))
+                v.seaCoverSlope = slope;
+        }
         if (mesh->tile && mat.shading == Shading::Water && !mat.transparent) {
             addSeaTiles(v, frustum, *mesh, mat, model, tint(mr->color, mat.color));
             continue;
@@ -382,11 +390,13 @@ void RenderQueue::build(const Camera& camera, RenderService& render, const Scene
             continue;
         }
         // The nearest point of the bounds along the view, so a long hull beside the camera counts as near.
-        // Sea pieces all reach the horizon; of two, the one whose bounds come closer to the eye (a wave grid
-        // round the boat over a wide plane lying lower) covers the other, so it goes first.
+        // Sea surfaces all reach the horizon. A wave grid's pieces go before any other (the wide plane lying
+        // lower that carries the sea on past them): its distance ties with the nearest piece's, and drawn
+        // between them it would be shaded over the far band that the farther pieces then paint again. Of the
+        // rest, the one whose bounds come closer to the eye covers the other, so it goes first.
         const bool ground = mat.shading == Shading::Water;
         const float depth = ground ? distanceToBounds(v, b) : depthOf(v, b.center) - glm::length(b.extents);
-        v.items.push_back({mat.id, mesh, &mat, mirrored, frustum.encloses(b), ground, depth, inst});
+        v.items.push_back({mat.id, mesh, &mat, mirrored, frustum.encloses(b), ground, depth, inst, ground});
     }
     // Batches of one material, mesh, winding and clipping, nearest instance first; then the batches front to
     // back (the sea last), so the depth test spares the pixel shader what nearer meshes hide.
@@ -406,7 +416,7 @@ void RenderQueue::build(const Camera& camera, RenderService& render, const Scene
         if (i == 0 || it.materialId != v.items[i - 1].materialId || it.mesh != v.items[i - 1].mesh ||
             it.mirrored != v.items[i - 1].mirrored || it.enclosed != v.items[i - 1].enclosed)
             v.opaque.push_back(
-                {it.mesh, it.material, it.mirrored, it.enclosed, v.instances.size(), 0, it.distance, it.ground});
+                {it.mesh, it.material, it.mirrored, it.enclosed, v.instances.size(), 0, it.distance, it.ground, it.beneath});
         v.instances.push_back(it.instance);
         ++v.opaque.back().count;
     }
@@ -414,8 +424,14 @@ void RenderQueue::build(const Camera& camera, RenderService& render, const Scene
     std::sort(v.opaque.begin(), v.opaque.end(), [](const MeshBatch& a, const MeshBatch& b) {
         if (a.ground != b.ground)
             return b.ground;
+        if (a.beneath != b.beneath)
+            return b.beneath;
         return a.nearest != b.nearest ? a.nearest < b.nearest : a.first < b.first;
     });
+    if (v.clear == CameraClear::Skybox)
+        SkyCut::bands(v, v.seaCoverSlope, v.skyBands);
+    else
+        v.skyBands.clear();
 
     for (SpriteRenderer* s : SpriteRenderer::all(render.engine().scene())) {
         if (!camera.seesLayer(s->gameObject().layer()))

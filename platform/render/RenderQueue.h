@@ -31,6 +31,9 @@ struct MeshBatch {
     size_t count = 0;
     float nearest = 0.0f; // the nearest instance's depth along the camera's forward (the sea: its distance)
     bool ground = false;  // the sea: drawn after everything that stands on it
+    /// A sea surface other than a wave grid's pieces (a plane reaching past them to the horizon): drawn after
+    /// every piece, so the pixels they cover fail its depth test instead of being shaded twice.
+    bool beneath = false;
 };
 
 /// A vertex of a world-space quad (sprite, text glyph, particle); v from the image's top.
@@ -91,6 +94,7 @@ struct OpaqueItem {
     bool ground = false; // the sea: drawn after everything that stands on it
     float distance = 0.0f; // the sea: from the eye to its bounds, as one piece may lie under another
     MeshInstance instance;
+    bool beneath = false; // see MeshBatch::beneath
 };
 
 /// What one camera draws this frame, decided on the CPU (so it is the same headless and testable): the
@@ -120,6 +124,11 @@ struct CameraView {
     int visible = 0;
     int culled = 0;
     long long triangles = 0;
+    /// Rays from the eye that fall at least this steeply (metres down per metre across) all meet the sea;
+    /// 0: none are known to (see SkyCut::coverSlope).
+    float seaCoverSlope = 0.0f;
+    /// Where a skybox view draws its sky: rectangles in normalised device coordinates (SkyCut::bands).
+    std::vector<glm::vec4> skyBands;
     std::vector<OpaqueItem> items; // scratch of the build
 };
 

@@ -13,6 +13,7 @@
 #include "platform/render/mesh/Material.h"
 #include "platform/render/mesh/Mesh.h"
 #include "platform/render/RenderService.h"
+#include "platform/render/SkyCut.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 
@@ -138,12 +139,13 @@ bool GlRenderer::init(std::string& error) {
     GLint blockBytes = 0;
     glGetIntegerv(GL_MAX_UNIFORM_BLOCK_SIZE, &blockBytes);
     blockInstances_ = std::max<size_t>(1, size_t(std::clamp<GLint>(blockBytes, 16384, 65536)) / sizeof(MeshInstance));
+    const std::string skyBands = "#define BANDS " + std::to_string(SkyCut::kRows) + "\n";
     // The other mesh variants are built when first drawn: a driver keeps code for every program.
     if (!buildMeshVariant(0, error) ||
         !waterProgram_.program.build("water", glsl::kWaterVertex, glsl::kWaterFragment, error) ||
         !upscaleProgram_.build("upscale", glsl::kUpscaleVertex, glsl::kUpscaleFragment, error) ||
-        !skyPrograms_[0].build("sky", glsl::kSkyVertex, glsl::kSkyFragment, error) ||
-        !skyPrograms_[1].build("sky", glsl::kSkyVertex, glsl::kSkyFragment, error, "#define NO_SUN\n") ||
+        !skyPrograms_[0].build("sky", glsl::kSkyVertex, glsl::kSkyFragment, error, skyBands) ||
+        !skyPrograms_[1].build("sky", glsl::kSkyVertex, glsl::kSkyFragment, error, skyBands + "#define NO_SUN\n") ||
         !quadProgram_.build("quad", glsl::kQuadVertex, glsl::kQuadFragment, error) ||
         !guiProgram_.build("gui", glsl::kGuiVertex, glsl::kGuiFragment, error))
         return false;
@@ -568,16 +570,20 @@ void GlRenderer::drawSky(const CameraView& v, const SceneLighting& l) {
     sky.set("uSunDir", l.sunDirection);
     sky.set("uSunColor", l.sunColor);
     sky.set("uSunDisc", v.orthographic ? 0.0f : env.sunDisc);
+    // A view built elsewhere without its bands draws the sky over the whole viewport.
+    static const glm::vec4 kWhole(-1.0f, -1.0f, 1.0f, 1.0f);
+    const size_t bands = std::min<size_t>(v.skyBands.size(), SkyCut::kRows);
+    glUniform4fv(sky.uniform("uBands"), bands ? GLsizei(bands) : 1, bands ? &v.skyBands[0].x : &kWhole.x);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(emptyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(std::max<size_t>(bands, 1) * 6));
     glDepthMask(GL_TRUE);
     ++stats_.drawCalls;
-    stats_.triangles += 1;
+    stats_.triangles += (long long)std::max<size_t>(bands, 1) * 2;
 }
 
 void GlRenderer::setLitUniforms(const LitUniforms& u, const CameraView& v, const SceneLighting& l) {

@@ -251,12 +251,18 @@ void main() {
 }
 )";
 
+// The sky goes as rectangles of the viewport (the parts of it the sea may leave uncovered), two triangles
+// each; the renderer sets BANDS, the most there may be.
 const char* const kSkyVertex = R"(#version 330 core
 uniform mat4 uInvViewProj;
+uniform vec4 uBands[BANDS]; // x0, y0, x1, y1 in normalised device coordinates
 out vec3 vRay;
 void main() {
-    // One triangle over the whole viewport.
-    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vec4 band = uBands[gl_VertexID / 6];
+    // Corners 0 1 2 and 0 2 3, counted round the rectangle from (x0, y0).
+    int k = gl_VertexID % 6;
+    int corner = k < 3 ? k : (k == 3 ? 0 : k - 2);
+    vec2 p = vec2(corner == 1 || corner == 2 ? band.z : band.x, corner >= 2 ? band.w : band.y);
     // The view ray from the near to the far plane. Both planes map to the screen affinely, so the ray is
     // worked out at the corners and interpolated instead of unprojected at every pixel.
     vec4 far = uInvViewProj * vec4(p, 1.0, 1.0);

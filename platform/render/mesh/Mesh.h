@@ -33,6 +33,9 @@ public:
     /// leave out the pieces a view does not see.
     const Mesh* tile = nullptr;
     int tilesAcross = 0;
+    /// Flat, facing up and without holes: the mesh covers the whole x-z square of its bounds (a plane, the
+    /// sea's grid), so a ray falling onto it there always meets it.
+    bool sheet = false;
 
     int triangleCount() const { return int(indices.size() / 3); }
     const Bounds& bounds() const { return bounds_; }

@@ -107,6 +107,7 @@ Mesh makePlane() {
     m.addQuad(vtx({-5, 0, -5}, n, {0, 0}), vtx({5, 0, -5}, n, {1, 0}), vtx({5, 0, 5}, n, {1, 1}),
               vtx({-5, 0, 5}, n, {0, 1}), n);
     m.recalculateBounds();
+    m.sheet = true;
     return m;
 }
 
@@ -157,6 +158,7 @@ Mesh makeWaterGrid(int cells) {
             }
         }
     m.recalculateBounds();
+    m.sheet = true;
     return m;
 }
 

@@ -240,7 +240,8 @@ TEST_F(RenderQueueTest, SolidBatchesGoFrontToBackWithTheSeaLast) {
     // A wide plane out to the horizon a little under the wave grid round the camera: the grid covers it
     // where both lie, so it goes first, though the plane's bounds reach nearer along the view.
     box("farSea", {0, -5.7f, 300}, "plane", "water")->transform().setLocalScale({500, 1, 500});
-    box("sea", {0, -5, 1}, "water", "water")->transform().setLocalScale({400, 1, 400});
+    MeshRenderer* sea = box("sea", {0, -5, 1}, "water", "water");
+    sea->transform().setLocalScale({400, 1, 400});
     box("near", {0, 0, 8}, "sphere");
     box("middle", {1, 0, 60}, "box", "unlit");
     box("nearBox", {-1, 0, 30}); // joins the far box's batch and brings it forward
@@ -255,6 +256,17 @@ TEST_F(RenderQueueTest, SolidBatchesGoFrontToBackWithTheSeaLast) {
     const MeshBatch& boxes = v.opaque[1];
     EXPECT_FLOAT_EQ(v.instances[boxes.first].model[3].z, 30.0f);
     EXPECT_FLOAT_EQ(v.instances[boxes.first + 1].model[3].z, 200.0f);
+
+    // A grid lying wholly ahead, farther than the plane's bounds reach, still goes before the plane: drawn
+    // first, the plane would be shaded under every piece and then painted over.
+    sea->transform().setPosition({0, -5, 260});
+    sea->transform().setLocalScale({160, 1, 160});
+    v = view();
+    ASSERT_GE(v.opaque.size(), 2u);
+    const MeshBatch& last = v.opaque.back();
+    EXPECT_EQ(last.mesh->name, "plane");
+    EXPECT_EQ(v.opaque[v.opaque.size() - 2].mesh->name, "water (piece)");
+    EXPECT_GT(v.opaque[v.opaque.size() - 2].nearest, last.nearest); // though the plane reaches nearer
 }
 
 // The sky leaves out the sun's disc and glow only where no pixel could show them.
