@@ -397,6 +397,14 @@ int uploadSmallerLevels(const Image& source, int level, PixelFormat f) {
     return level;
 }
 
+// The last level of an image's whole mip chain: halved, rounding down, until one pixel.
+int fullChainTop(const Image& image) {
+    int top = 0;
+    for (int w = image.width, h = image.height; w > 1 || h > 1; w = std::max(1, w / 2), h = std::max(1, h / 2))
+        ++top;
+    return top;
+}
+
 } // namespace
 
 GLuint GlRenderer::texture(RenderService& render, int id, bool withLevels) {
@@ -420,6 +428,10 @@ GLuint GlRenderer::texture(RenderService& render, int id, bool withLevels) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // Rows go up as they are (top row first), so v = 0 samples the image's top.
     const PixelFormat f = pixelFormatOf(*e);
+    // The driver sizes the storage when the first level goes up, for that level alone unless told of more:
+    // told the whole chain first, it never holds the first level twice (alone, and again in the chain's
+    // storage it moves to when the second level follows).
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, withLevels ? fullChainTop(e->image) : 0);
     Image half;
     if (banded && !readFromSpriteCache(render.textures(), id, e->image, true, withLevels ? &half : nullptr)) {
         render.textures().bringPixelsBack(id); // the cache lost it since: read or painted whole after all
