@@ -218,37 +218,46 @@ TEST_F(WindowSmoke, EveryInstanceOfABigBatchIsDrawnWithItsOwnTransformAndColour)
 // An image drawn magnified goes up without its smaller mip levels; a later draw of it minified must still
 // read the levels, made then, and not its first level alone. Stripes a pixel high average to grey from the
 // second level on, where the first level alone shows stripes (aliased) at that size. The image comes from
-// the sprite cache or is an added one (whose pixels are gone once uploaded), and is drawn magnified before
-// or after minified in the same frame.
+// the sprite cache or is an added one (whose pixels are gone once uploaded), square or of uneven sides (odd
+// sizes further down its chain), and is drawn magnified before or after minified in the same frame.
 TEST_F(WindowSmoke, AnImageFirstDrawnMagnifiedStillShowsItsMipLevelsWhenDrawnMinified) {
     namespace fs = std::filesystem;
     const fs::path dir = fs::temp_directory_path() / ("tidewatch-levels-" + std::to_string(std::random_device{}()));
     fs::create_directories(dir / "recipes");
     constexpr int kSide = 64;
-    nlohmann::json stripes = {{"size", {kSide, kSide}}, {"background", "#000000"}, {"shapes", nlohmann::json::array()}};
-    Image added = Image::blank(kSide, kSide);
-    for (int y = 0; y < kSide; ++y) {
-        if (y % 2 == 0)
-            stripes["shapes"].push_back({{"type", "rect"}, {"box", {0, y, kSide, 1}}, {"color", "#ffffff"}});
-        for (int x = 0; x < kSide; ++x) {
-            uint8_t* p = added.at(x, y);
-            p[0] = p[1] = p[2] = y % 2 == 0 ? 255 : 0;
-            p[3] = 255;
-        }
-    }
-    for (const char* name : {"stripes_a", "stripes_b"})
-        std::ofstream(dir / "recipes" / (std::string(name) + ".json")) << stripes.dump();
     RenderService& render = installRender(engine);
     render.textures().setSpriteCacheFolder((dir / "cache").string());
     render.textures().setSpriteFolder((dir / "recipes").string());
-    render.textures().add("added_a", added);
-    render.textures().add("added_b", added);
-
+    auto addStripes = [&](const std::string& name, int width, int height, bool recipe) {
+        nlohmann::json stripes = {{"size", {width, height}}, {"background", "#000000"}, {"shapes", nlohmann::json::array()}};
+        Image added = Image::blank(width, height);
+        for (int y = 0; y < height; ++y) {
+            if (y % 2 == 0)
+                stripes["shapes"].push_back({{"type", "rect"}, {"box", {0, y, width, 1}}, {"color", "#ffffff"}});
+            for (int x = 0; x < width; ++x) {
+                uint8_t* p = added.at(x, y);
+                p[0] = p[1] = p[2] = y % 2 == 0 ? 255 : 0;
+                p[3] = 255;
+            }
+        }
+        if (recipe)
+            std::ofstream(dir / "recipes" / (name + ".json")) << stripes.dump();
+        else
+            render.textures().add(name, added);
+    };
     struct Case {
         const char* sprite;
+        bool cached; // a sprite recipe, painted into the cache; otherwise an added image
+        int width, height;
         bool magnifiedFirst;
     };
-    const Case cases[] = {{"stripes_a", true}, {"stripes_b", false}, {"added_a", true}, {"added_b", false}};
+    const Case cases[] = {
+        {"stripes_a", true, kSide, kSide, true},  {"stripes_b", true, kSide, kSide, false},
+        {"added_a", false, kSide, kSide, true},   {"added_b", false, kSide, kSide, false},
+        {"stripes_c", true, 66, 62, true},        {"added_c", false, 66, 62, true},
+    };
+    for (const Case& c : cases)
+        addStripes(c.sprite, c.width, c.height, c.cached);
     RunOptions options;
     options.frames = 2;
     std::string error;
@@ -268,9 +277,9 @@ TEST_F(WindowSmoke, AnImageFirstDrawnMagnifiedStillShowsItsMipLevelsWhenDrawnMin
             r->pivot = {0.5f, 0.5f};
             r->sortingOrder = order;
         };
-        addSprite("Big", {-2.0f, 0.0f, 0.0f}, 4.0f, c.magnifiedFirst ? 0 : 2); // 400 pixels across 64 texels
+        addSprite("Big", {-2.0f, 0.0f, 0.0f}, 4.0f, c.magnifiedFirst ? 0 : 2); // 6.25 pixels a texel
         addSprite("Between", {5.0f, 3.0f, 0.0f}, 0.1f, 1);
-        addSprite("Small", {3.0f, 0.0f, 0.0f}, 0.2f, c.magnifiedFirst ? 2 : 0); // 20 pixels across them
+        addSprite("Small", {3.0f, 0.0f, 0.0f}, 0.2f, c.magnifiedFirst ? 2 : 0); // 0.31 pixels a texel
         driver.run(engine, options, nullptr);
         const Image shot = driver.capture(engine);
         ASSERT_EQ(shot.width, 1280);
