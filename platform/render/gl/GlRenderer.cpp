@@ -341,39 +341,86 @@ GlRenderer::GpuMesh& GlRenderer::gpuMesh(const Mesh& mesh, bool faceted, bool te
 
 namespace {
 
-// A sprite whose pixels are in the sprite cache goes up a band of rows at a time, and its first mip level is
-// halved from each band as it passes: a large image is never whole in memory beside the driver's own copy.
-// Halving band by band gives the whole image's level only when every band has an even number of rows.
-bool uploadFromSpriteCache(const TextureLibrary& textures, int id, const Image& size, Image& half) {
-    if (size.height % 2 != 0)
+struct PixelFormat {
+    GLint inner;
+    GLenum format;
+    int channels;
+};
+
+// A coverage image is one byte a pixel read back as white with that alpha: a quarter of the memory,
+// sampled the same.
+PixelFormat pixelFormatOf(const TextureLibrary::Entry& e) {
+    return e.coverage ? PixelFormat{GL_R8, GL_RED, 1} : PixelFormat{GL_RGBA8, GL_RGBA, 4};
+}
+
+// A sprite whose pixels are in the sprite cache is read a band of rows at a time: each band goes up into the
+// first level when `upload`, and the second level is halved from the bands as they pass when `half` is
+// given: a large image is never whole in memory beside the driver's own copy. Halving band by band gives
+// the whole image's level only when every band has an even number of rows.
+bool readFromSpriteCache(const TextureLibrary& textures, int id, const Image& size, bool upload, Image* half) {
+    if (half && size.height % 2 != 0)
         return false;
-    half = Image::blank(std::max(1, size.width / 2), size.height / 2);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    const std::size_t halfRow = std::size_t(half.width) * 4;
+    if (half)
+        *half = Image::blank(std::max(1, size.width / 2), size.height / 2);
+    if (upload)
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const std::size_t halfRow = std::size_t(std::max(1, size.width / 2)) * 4;
     bool fits = true;
     const bool read = textures.readBands(id, [&](const Image& band, int firstRow) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, band.width, band.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                        band.pixels.data());
+        if (upload)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, band.width, band.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                            band.pixels.data());
+        if (!half)
+            return;
         const Image halved = halfSize(band);
         fits = fits && band.height % 2 == 0 && halved.pixels.size() == halfRow * std::size_t(band.height / 2);
         if (fits)
             std::copy(halved.pixels.begin(), halved.pixels.end(),
-                      half.pixels.begin() + std::ptrdiff_t(halfRow * std::size_t(firstRow / 2)));
+                      half->pixels.begin() + std::ptrdiff_t(halfRow * std::size_t(firstRow / 2)));
     });
     return read && fits;
 }
 
+// Halves `source` (level `level` of the bound texture) down to one pixel, each level going up as it is
+// made; the last level made. The smaller levels are made here, not by glGenerateMipmap: a software
+// rasteriser makes them by drawing into the texture, keeps taking it for a render target afterwards, and
+// then waits for every queued draw to finish each time a later frame samples it.
+int uploadSmallerLevels(const Image& source, int level, PixelFormat f) {
+    const Image* from = &source;
+    Image smaller;
+    while (from->width > 1 || from->height > 1) {
+        smaller = halfSize(*from, f.channels);
+        if (smaller.empty())
+            break; // a malformed image: the levels made so far are all there is
+        glTexImage2D(GL_TEXTURE_2D, ++level, f.inner, smaller.width, smaller.height, 0, f.format, GL_UNSIGNED_BYTE,
+                     smaller.pixels.data());
+        from = &smaller;
+    }
+    return level;
+}
+
+// The last level of an image's whole mip chain: halved, rounding down, until one pixel.
+int fullChainTop(const Image& image) {
+    int top = 0;
+    for (int w = image.width, h = image.height; w > 1 || h > 1; w = std::max(1, w / 2), h = std::max(1, h / 2))
+        ++top;
+    return top;
+}
+
 } // namespace
 
-GLuint GlRenderer::texture(RenderService& render, int id) {
+GLuint GlRenderer::texture(RenderService& render, int id, bool withLevels) {
     const TextureLibrary::Entry* e = render.textures().entry(id);
     if (!e || e->image.empty())
         return 0;
     if (size_t(id) >= textures_.size())
         textures_.resize(size_t(id) + 1);
     GpuTexture& t = textures_[size_t(id)];
-    if (t.id && t.version == e->version)
+    if (t.id && t.version == e->version) {
+        if (withLevels && !t.levels)
+            addSmallerLevels(render, id, t);
         return t.id;
+    }
     bool banded = e->inSpriteCache && e->image.pixels.empty();
     if (e->image.pixels.empty() && !banded)
         return 0; // released after another context took it; nothing to upload
@@ -382,61 +429,80 @@ GLuint GlRenderer::texture(RenderService& render, int id) {
     glBindTexture(GL_TEXTURE_2D, t.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // Rows go up as they are (top row first), so v = 0 samples the image's top.
-    // A coverage image is one byte a pixel read back as white with that alpha: a quarter of the memory,
-    // sampled the same.
-    const bool coverage = e->coverage;
-    const GLint inner = coverage ? GL_R8 : GL_RGBA8;
-    const GLenum format = coverage ? GL_RED : GL_RGBA;
-    const int channels = coverage ? 1 : 4;
-    Image level;
-    if (banded && !uploadFromSpriteCache(render.textures(), id, e->image, level)) {
+    const PixelFormat f = pixelFormatOf(*e);
+    // The driver sizes the storage when the first level goes up, for that level alone unless told of more:
+    // told the whole chain first, it never holds the first level twice (alone, and again in the chain's
+    // storage it moves to when the second level follows).
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, withLevels ? fullChainTop(e->image) : 0);
+    Image half;
+    if (banded && !readFromSpriteCache(render.textures(), id, e->image, true, withLevels ? &half : nullptr)) {
         render.textures().bringPixelsBack(id); // the cache lost it since: read or painted whole after all
         banded = false;
     }
     if (!banded)
-        glTexImage2D(GL_TEXTURE_2D, 0, inner, e->image.width, e->image.height, 0, format, GL_UNSIGNED_BYTE,
+        glTexImage2D(GL_TEXTURE_2D, 0, f.inner, e->image.width, e->image.height, 0, f.format, GL_UNSIGNED_BYTE,
                      e->image.pixels.data());
     const GLint whiteWithAlpha[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
     const GLint asStored[] = {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA};
-    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, coverage ? whiteWithAlpha : asStored);
-    // The smaller levels are made here, not by glGenerateMipmap: a software rasteriser makes them by drawing
-    // into the texture, keeps taking it for a render target afterwards, and then waits for every queued
-    // draw to finish each time a later frame samples it.
-    const Image* source = &e->image;
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, e->coverage ? whiteWithAlpha : asStored);
+    // An image drawn only magnified never reads its smaller levels (a third more memory in the driver): they
+    // are made the first time a draw needs them.
     int top = 0;
-    if (banded) { // level 1 came with the bands
-        glTexImage2D(GL_TEXTURE_2D, ++top, inner, level.width, level.height, 0, format, GL_UNSIGNED_BYTE,
-                     level.pixels.data());
-        source = &level;
+    if (withLevels && banded) { // the second level came with the bands
+        glTexImage2D(GL_TEXTURE_2D, 1, f.inner, half.width, half.height, 0, f.format, GL_UNSIGNED_BYTE,
+                     half.pixels.data());
+        top = uploadSmallerLevels(half, 1, f);
+    } else if (withLevels) {
+        top = uploadSmallerLevels(e->image, 0, f);
     }
-    while (source->width > 1 || source->height > 1) {
-        level = halfSize(*source, channels);
-        if (level.empty())
-            break;
-        glTexImage2D(GL_TEXTURE_2D, ++top, inner, level.width, level.height, 0, format, GL_UNSIGNED_BYTE,
-                     level.pixels.data());
-        source = &level;
-    }
-    // A chain cut short (a malformed image) still samples: the levels that exist are all there is.
+    // A chain cut short (a malformed image, or none made yet) still samples: the levels that exist are all
+    // there is.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, top);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, e->placeholder ? GL_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     t.version = e->version;
+    t.levels = withLevels;
     // The GPU has it now; a CPU copy of every sprite would only add to the peak memory.
     render.textures().releasePixels(id);
     return t.id;
 }
 
+void GlRenderer::addSmallerLevels(RenderService& render, int id, GpuTexture& t) {
+    const TextureLibrary::Entry* e = render.textures().entry(id);
+    if (!e)
+        return;
+    const PixelFormat f = pixelFormatOf(*e);
+    glBindTexture(GL_TEXTURE_2D, t.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    int top = 0;
+    Image source;
+    if (e->inSpriteCache && e->image.pixels.empty() &&
+        readFromSpriteCache(render.textures(), id, e->image, false, &source)) {
+        glTexImage2D(GL_TEXTURE_2D, 1, f.inner, source.width, source.height, 0, f.format, GL_UNSIGNED_BYTE,
+                     source.pixels.data());
+        top = uploadSmallerLevels(source, 1, f);
+    } else {
+        // Its pixels went once the GPU had them: the driver's copy of the first level is the source.
+        source = Image{e->image.width, e->image.height, {}};
+        source.pixels.resize(std::size_t(source.width) * std::size_t(source.height) * std::size_t(f.channels));
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glGetTexImage(GL_TEXTURE_2D, 0, f.format, GL_UNSIGNED_BYTE, source.pixels.data());
+        top = uploadSmallerLevels(source, 0, f);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, top);
+    t.levels = true;
+}
+
 void GlRenderer::bindQuadTexture(RenderService& render, int id, float texelsPerPixel) {
     glActiveTexture(GL_TEXTURE0);
-    const GLuint t = texture(render, id);
-    glBindTexture(GL_TEXTURE_2D, t);
     const TextureLibrary::Entry* e = render.textures().entry(id);
     // The placeholder's checker keeps its sharp texels: its own filters stay.
-    const bool magnified = t && e && !e->placeholder && texelsPerPixel <= kMostTexelsMagnified;
-    glBindSampler(0, magnified ? unmipped_ : 0);
+    const bool magnified = e && !e->placeholder && texelsPerPixel <= kMostTexelsMagnified;
+    const GLuint t = texture(render, id, !magnified);
+    glBindTexture(GL_TEXTURE_2D, t);
+    glBindSampler(0, t && magnified ? unmipped_ : 0);
 }
 
 void GlRenderer::drawEmpty(int width, int height) {
@@ -504,7 +570,7 @@ void GlRenderer::presentScaledTarget(int width, int height) {
 void GlRenderer::drawScene(RenderService& render, float time, int width, int height) {
     stats_ = RenderStats{};
     for (int id : render.takeUploadsAhead())
-        texture(render, id);
+        texture(render, id, false); // how it will be drawn is not known yet
     RenderQueue::lighting(render, lighting_);
     const size_t n = RenderQueue::buildAll(render, lighting_, views_);
     glViewport(0, 0, width, height);

@@ -53,6 +53,7 @@ private:
     struct GpuTexture {
         GLuint id = 0;
         unsigned version = 0;
+        bool levels = false; // the smaller mip levels are up too
     };
     /// Uniform locations of the mesh and sea programs, looked up once when they are built (-1: the
     /// program has no such uniform, and setting it does nothing).
@@ -85,7 +86,10 @@ private:
     /// program (a corner per triangle carrying the face's normal, in as many copies as one draw instance
     /// stands for; corners that differ only in uv are one when drawn `textured` false).
     GpuMesh& gpuMesh(const Mesh& mesh, bool faceted, bool textured);
-    GLuint texture(RenderService& render, int id);
+    /// The texture on the GPU, uploaded when new or changed. Its smaller mip levels are made only
+    /// `withLevels`, and then on the first call that asks for them: until then it samples its first level.
+    GLuint texture(RenderService& render, int id, bool withLevels = true);
+    void addSmallerLevels(RenderService& render, int id, GpuTexture& t);
     /// Binds the texture to unit 0, sampled from its first level alone while `texelsPerPixel` (the most of
     /// its draw's quads) magnifies it: the same picture as through its mip levels, for less filtering.
     void bindQuadTexture(RenderService& render, int id, float texelsPerPixel);

@@ -5,7 +5,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <random>
 #include <set>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/app/ProjectSettings.h"
 #include "platform/app/SdlDriver.h"
@@ -14,6 +18,8 @@
 #include "platform/render/RenderQueue.h"
 #include "platform/render/RenderService.h"
 #include "platform/render/mesh/MeshRenderer.h"
+#include "platform/render/sprites/SpriteRenderer.h"
+#include "platform/render/sprites/TextureLibrary.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Engine.h"
@@ -207,6 +213,92 @@ TEST_F(WindowSmoke, EveryInstanceOfABigBatchIsDrawnWithItsOwnTransformAndColour)
         lastRed = int(p[0]);
     }
     EXPECT_GT(lastRed, int(first[0]) + 60) << "the boxes share one colour";
+}
+
+// An image drawn magnified goes up without its smaller mip levels; a later draw of it minified must still
+// read the levels, made then, and not its first level alone. Stripes a pixel high average to grey from the
+// second level on, where the first level alone shows stripes (aliased) at that size. The image comes from
+// the sprite cache or is an added one (whose pixels are gone once uploaded), square or of uneven sides (odd
+// sizes further down its chain), and is drawn magnified before or after minified in the same frame.
+TEST_F(WindowSmoke, AnImageFirstDrawnMagnifiedStillShowsItsMipLevelsWhenDrawnMinified) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("tidewatch-levels-" + std::to_string(std::random_device{}()));
+    fs::create_directories(dir / "recipes");
+    constexpr int kSide = 64;
+    RenderService& render = installRender(engine);
+    render.textures().setSpriteCacheFolder((dir / "cache").string());
+    render.textures().setSpriteFolder((dir / "recipes").string());
+    auto addStripes = [&](const std::string& name, int width, int height, bool recipe) {
+        nlohmann::json stripes = {{"size", {width, height}}, {"background", "#000000"}, {"shapes", nlohmann::json::array()}};
+        Image added = Image::blank(width, height);
+        for (int y = 0; y < height; ++y) {
+            if (y % 2 == 0)
+                stripes["shapes"].push_back({{"type", "rect"}, {"box", {0, y, width, 1}}, {"color", "#ffffff"}});
+            for (int x = 0; x < width; ++x) {
+                uint8_t* p = added.at(x, y);
+                p[0] = p[1] = p[2] = y % 2 == 0 ? 255 : 0;
+                p[3] = 255;
+            }
+        }
+        if (recipe)
+            std::ofstream(dir / "recipes" / (name + ".json")) << stripes.dump();
+        else
+            render.textures().add(name, added);
+    };
+    struct Case {
+        const char* sprite;
+        bool cached; // a sprite recipe, painted into the cache; otherwise an added image
+        int width, height;
+        bool magnifiedFirst;
+    };
+    const Case cases[] = {
+        {"stripes_a", true, kSide, kSide, true},  {"stripes_b", true, kSide, kSide, false},
+        {"added_a", false, kSide, kSide, true},   {"added_b", false, kSide, kSide, false},
+        {"stripes_c", true, 66, 62, true},        {"added_c", false, 66, 62, true},
+    };
+    for (const Case& c : cases)
+        addStripes(c.sprite, c.width, c.height, c.cached);
+    RunOptions options;
+    options.frames = 2;
+    std::string error;
+    ASSERT_TRUE(driver.open(engine, options, error)) << error;
+    const std::string scene = std::string(TIDEWATCH_SOURCE_DIR) + "/tests/platform/render/window/fixtures/flat.json";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.sprite) + (c.magnifiedFirst ? ", magnified first" : ", minified first"));
+        ASSERT_TRUE(engine.scenes().loadSceneFileNow(scene, "flat")) << engine.scenes().lastError();
+        // Sprites draw by sorting order; another image between the two keeps them in draws of their own.
+        auto addSprite = [&](const std::string& name, glm::vec3 at, float scale, int order) {
+            GameObject* o = engine.scene().createObject(name);
+            o->transform().setPosition(at);
+            o->transform().setLocalScale(glm::vec3(scale, scale, 1.0f));
+            auto* r = o->addComponent<SpriteRenderer>();
+            r->sprite.name = name == "Between" ? "builtin/white" : c.sprite;
+            r->pixelsPerUnit = float(kSide);
+            r->pivot = {0.5f, 0.5f};
+            r->sortingOrder = order;
+        };
+        addSprite("Big", {-2.0f, 0.0f, 0.0f}, 4.0f, c.magnifiedFirst ? 0 : 2); // 6.25 pixels a texel
+        addSprite("Between", {5.0f, 3.0f, 0.0f}, 0.1f, 1);
+        addSprite("Small", {3.0f, 0.0f, 0.0f}, 0.2f, c.magnifiedFirst ? 2 : 0); // 0.31 pixels a texel
+        driver.run(engine, options, nullptr);
+        const Image shot = driver.capture(engine);
+        ASSERT_EQ(shot.width, 1280);
+        ASSERT_EQ(shot.height, 720);
+
+        // Magnified: the stripes themselves, black and white.
+        int darkest = 255, lightest = 0;
+        for (int y = 360 - 150; y <= 360 + 150; ++y) {
+            darkest = std::min(darkest, int(shot.at(640 - 200, y)[1]));
+            lightest = std::max(lightest, int(shot.at(640 - 200, y)[1]));
+        }
+        EXPECT_LT(darkest, 30);
+        EXPECT_GT(lightest, 225);
+        // Minified: grey throughout, away from the edges.
+        for (int y = 360 - 6; y <= 360 + 6; ++y)
+            for (int x = 940 - 6; x <= 940 + 6; ++x)
+                ASSERT_NEAR(int(shot.at(x, y)[1]), 128, 20) << "at " << x << ", " << y;
+    }
+    fs::remove_all(dir);
 }
 
 } // namespace
