@@ -176,9 +176,16 @@ int CharacterController::move(glm::vec3 displacement) {
 
     const btVector3 moved = at - startPose.getOrigin();
     Transform& t = transform();
+    // What rides on it is carried along by as much: a ray that passes far from where Bullet has it,
+    // moved on by that, need not wait for it to be brought up to date.
+    ++w.carries;
+    w.carrying = &moved;
     t.setPosition(t.position() + toGlm(moved));
+    w.carrying = nullptr;
     self.object->setWorldTransform(btTransform(btQuaternion::getIdentity(), at));
     w.world->updateSingleAabb(self.object.get());
+    self.shift = btVector3(0, 0, 0); // Bullet has the capsule itself where it is now
+    self.reachKnown = false;
     // Bullet has the capsule where it ended; what rides on it follows at the next sync that needs it
     // (the hit boxes a soldier carries are triggers, which no sweep sees).
     self.version = t.version();

@@ -13,13 +13,14 @@ bool onLayer(const ColliderRecord& r, int mask) {
     return (unsigned(mask) >> unsigned(r.collider->gameObject().layer())) & 1u;
 }
 
-// Whether any usable collider of the object is on the mask's layers.
+// Whether any usable collider of the object is on the mask's layers. A lone collider still waiting for
+// its move to reach Bullet is elsewhere now, out of the query's reach: where Bullet has it is not hit.
 bool objectWanted(const btCollisionObject* o, int mask) {
     auto* a = o ? static_cast<const Actor*>(o->getUserPointer()) : nullptr;
     if (!a)
         return false;
     if (!a->isBody())
-        return WorldState::usable(a->collider) && onLayer(*a->collider, mask);
+        return !a->collider->queued && WorldState::usable(a->collider) && onLayer(*a->collider, mask);
     for (const ColliderRecord* m : a->body->members)
         if (WorldState::usable(m) && onLayer(*m, mask))
             return true;
@@ -530,9 +531,10 @@ std::optional<RaycastHit> WorldState::raycast(const glm::vec3& origin, const glm
     float len2 = glm::dot(direction, direction);
     if (!(len2 > 1e-12f) || !(maxDistance > 0))
         return std::nullopt;
-    syncIfChanged(Need::Layers, layerMask);
     const btVector3 from = toBt(origin);
     const btVector3 dir = toBt(direction / std::sqrt(len2));
+    const Reach reach{from, dir, maxDistance};
+    syncIfChanged(Need::Layers, layerMask, &reach);
     float length = maxDistance;
     if (!std::isfinite(length) || length > 1e4f) {
         btVector3 lo, hi;
@@ -555,6 +557,53 @@ std::optional<RaycastHit> WorldState::raycast(const glm::vec3& origin, const glm
     h.point = toGlm(from + dir * h.distance);
     h.normal = cb.normal.fuzzyZero() ? glm::vec3(0.0f) : toGlm(cb.normal.normalized());
     return h;
+}
+
+bool WorldState::outOfReach(ColliderRecord& r, const Reach& reach) const {
+    // Only what was carried along since Bullet last had it is bounded without working out its pose; for
+    // anything else, bringing it up to date costs little more than finding where it is.
+    if (!r.shiftOnly || !r.placed || r.inCompound || !r.object || !r.built.shape)
+        return false;
+    if (!r.reachKnown) {
+        // Float slack between the box found here and the shape a ray would be tested against.
+        constexpr float kPad = 0.01f; // metres
+        const Collider& c = *r.collider;
+        r.reachKnown = true;
+        // Being carried changes no scale; the fields may have changed all the same.
+        r.reachRebuild = (!r.controller && c.isTrigger) != r.trigger || c.shapeDesc() != r.desc;
+        if (!r.reachRebuild) {
+            const btVector3 pad(kPad, kPad, kPad);
+            r.built.shape->getAabb(r.object->getWorldTransform(), r.reachLo, r.reachHi);
+            r.reachLo += r.shift - pad;
+            r.reachHi += r.shift + pad;
+        }
+    }
+    return !r.reachRebuild && !reach.meets(r.reachLo, r.reachHi);
+}
+
+WorldState::Reach::Reach(const btVector3& from, const btVector3& dir, float length)
+    : from(from), dir(dir), length(length) {
+    for (int i = 0; i < 3; ++i)
+        inverse[i] = std::abs(dir[i]) < 1e-12f ? 0.0f : 1.0f / dir[i];
+}
+
+bool WorldState::Reach::meets(const btVector3& lo, const btVector3& hi) const {
+    float tmin = 0, tmax = length;
+    for (int i = 0; i < 3; ++i) {
+        if (inverse[i] == 0) {
+            if (from[i] < lo[i] || from[i] > hi[i])
+                return false;
+            continue;
+        }
+        float t0 = (lo[i] - from[i]) * inverse[i], t1 = (hi[i] - from[i]) * inverse[i];
+        if (t0 > t1)
+            std::swap(t0, t1);
+        tmin = std::max(tmin, t0);
+        tmax = std::min(tmax, t1);
+        if (tmin > tmax)
+            return false;
+    }
+    return true;
 }
 
 std::optional<float> WorldState::rawRay(const glm::vec3& fromPoint, const glm::vec3& toPoint) {

@@ -69,10 +69,22 @@ bool WorldState::onMainThread(const char* what) const {
 // --- Records ---------------------------------------------------------------------------------------------
 
 void ColliderRecord::transformMoved() {
-    if (queued)
+    reachKnown = false;
+    const btVector3* carried = world->carrying;
+    if (!queued) {
+        queued = true;
+        world->movedColliders.push_back(this);
+        shiftOnly = carried != nullptr;
+        shift = carried ? *carried : btVector3(0, 0, 0);
+        lastCarry = world->carries;
         return;
-    queued = true;
-    world->movedColliders.push_back(this);
+    }
+    if (!carried) {
+        shiftOnly = false;
+    } else if (shiftOnly && lastCarry != world->carries) {
+        shift += *carried;
+        lastCarry = world->carries;
+    }
 }
 
 void BodyRecord::transformMoved() {

@@ -81,6 +81,16 @@ struct ColliderRecord final : TransformWatcher {
     WorldState* world = nullptr;
     unsigned long long serial = 0;
     bool queued = false; // among the world's moved colliders, waiting for a sync
+    // Since Bullet last had it, it moved only as a character controller above it was carried along by
+    // `shift` (a soldier's hit boxes after its step): Bullet's box moved on by as much bounds it.
+    bool shiftOnly = false;
+    unsigned long long lastCarry = 0; // the carry it last took its shift from
+    btVector3 shift{0, 0, 0};
+    // While it waits after a carry: the box its shape fills where it is now, worked out for the first
+    // ray that asks and kept until it moves again.
+    bool reachKnown = false;
+    bool reachRebuild = false; // its shape is to be built again: no ray passes it by
+    btVector3 reachLo{0, 0, 0}, reachHi{0, 0, 0};
     bool controller = false; // a CharacterController: its own kinematic body
     bool onBody = false;     // a controller on a rigid body's object or below it, moved by its write-back
 
@@ -262,6 +272,9 @@ struct WorldState {
     // Records whose transforms moved since they were last brought up to date, in the order they moved.
     std::vector<ColliderRecord*> movedColliders;
     std::vector<BodyRecord*> movedBodies;
+    // While a character controller's move sets its transform: how far it carries what rides on it.
+    const btVector3* carrying = nullptr;
+    unsigned long long carries = 0; // moves that carried something, counted
     unsigned long long seenHierarchy = ~0ull; // Transform::hierarchyCounter() at the last sync
     unsigned seenMeshes = 0;                // MeshShapes::generation() at the last sync
     std::set<std::pair<const Collider*, const Collider*>> ignored;
@@ -290,9 +303,18 @@ struct WorldState {
         Solids, // sweeps of character controllers: lone triggers may wait
         Layers, // ray casts: lone colliders off `layerMask` may wait
     };
+    /// Where a ray reaches: from `from` along the unit `dir` for `length` metres (infinite for no limit).
+    struct Reach {
+        Reach(const btVector3& from, const btVector3& dir, float length);
+        btVector3 from, dir, inverse;
+        float length;
+        /// Whether the ray passes through the box.
+        bool meets(const btVector3& lo, const btVector3& hi) const;
+    };
     /// Brings up to date what moved since the last sync (a whole sync when the structure, hierarchy or
-    /// meshes changed); cheap when nothing did.
-    void syncIfChanged(Need need = Need::All, int layerMask = -1);
+    /// meshes changed); cheap when nothing did. With `reach`, lone colliders carried along by a character
+    /// controller that lie wholly out of it may wait as well: the ray could not meet them.
+    void syncIfChanged(Need need = Need::All, int layerMask = -1, const Reach* reach = nullptr);
     /// Nothing changed since the last sync.
     bool inSync() const { return !needsWholeSync() && movedColliders.empty() && movedBodies.empty(); }
     bool needsWholeSync() const {
@@ -302,6 +324,9 @@ struct WorldState {
     /// Forgets the moved records (they are up to date).
     void clearMoved();
     static bool mayWait(const ColliderRecord& r, Need need, int layerMask);
+    /// A lone collider carried along since it was last brought up to date, whose shape stays as built and
+    /// which lies wholly out of `reach` where the carry put it (WorldQueries.cpp).
+    bool outOfReach(ColliderRecord& r, const Reach& reach) const;
     void orderBodies(); // the write-back order again, when depths changed
     /// Rebuilds the bodies whose shape, mass or members changed and moves those whose transform moved.
     void placeBodies();

@@ -511,7 +511,7 @@ bool WorldState::mayWait(const ColliderRecord& r, Need need, int layerMask) {
     return !((unsigned(layerMask) >> unsigned(r.collider->gameObject().layer())) & 1u);
 }
 
-void WorldState::syncIfChanged(Need need, int layerMask) {
+void WorldState::syncIfChanged(Need need, int layerMask, const Reach* reach) {
     if (needsWholeSync()) {
         sync();
         return;
@@ -542,11 +542,13 @@ void WorldState::syncIfChanged(Need need, int layerMask) {
     }
     movedBodies.clear();
 
-    // Lone colliders a query cannot see stay queued for a later sync.
+    // Lone colliders a query cannot see stay queued for a later sync. A soldier's hit boxes move with
+    // the soldier's step and again with its animation; a ray in between that passes far from where the
+    // step carried them leaves them for the next query after the animation.
     size_t kept = 0;
     for (size_t i = 0; i < movedColliders.size(); ++i) {
         ColliderRecord& r = *movedColliders[i];
-        if (mayWait(r, need, layerMask)) {
+        if (mayWait(r, need, layerMask) || (reach && outOfReach(r, *reach))) {
             movedColliders[kept++] = &r;
             continue;
         }

@@ -1,4 +1,7 @@
 // The character controller: ground, falling, walls, slopes, steps, and being disabled.
+#include <cmath>
+#include <string>
+
 #include "PhysicsFixture.h"
 #include "platform/physics/detail/WorldState.h"
 
@@ -283,6 +286,58 @@ TEST_F(CharacterControllerTest, DisabledItNeitherMovesNorCollides) {
     Rigidbody* rb = body(sphere("Rock", {0, 4, 0}, 0.3f));
     stepSeconds(1.0);
     EXPECT_NEAR(rb->transform().position().y, 2.3f, 0.05f) << "resting on the controller's head";
+}
+
+TEST_F(CharacterControllerTest, RaysSeeWhatAMoveCarriesWhereItWentAndLetTheRestWait) {
+    CharacterController* c = controller({0, 1, 0});
+    BoxCollider* head = box("Head", {0, 2.5f, 0}, {0.4f, 0.4f, 0.4f}, &c->transform());
+    head->isTrigger = true;
+    step();
+    physics_detail::WorldState& w = world().state();
+    physics_detail::ColliderRecord* record = nullptr;
+    for (auto& r : w.colliders)
+        if (r->collider == head)
+            record = r.get();
+    ASSERT_TRUE(record);
+    const physics_detail::ColliderRecord& rec = *record;
+    auto along = [](glm::vec3 from, glm::vec3 dir) -> std::string {
+        auto hit = Physics::raycast(from, dir, 50.0f);
+        if (!hit)
+            return "nothing";
+        return hit->gameObject().name() + " at " + std::to_string(int(std::lround(hit->distance * 100)));
+    };
+
+    // Carried two metres along x: neither the capsule nor its head is still where Bullet had them.
+    c->move({2, 0, 0});
+    EXPECT_EQ(along({0, 2.5f, -10}, {0, 0, 1}), "nothing") << "the head is gone from there";
+    EXPECT_EQ(along({0, 1, -10}, {0, 0, 1}), "nothing") << "so is the capsule";
+    EXPECT_TRUE(rec.queued) << "a ray that cannot reach the head leaves it waiting";
+    EXPECT_EQ(along({2, 1, -10}, {0, 0, 1}), "Walker at 950");
+    EXPECT_EQ(along({2, 2.5f, -10}, {0, 0, 1}), "Head at 980");
+    EXPECT_FALSE(rec.queued);
+
+    // Two moves add up; a ray through where the first one left it finds nothing.
+    c->move({0, 0, 3});
+    c->move({0, 0, 1});
+    EXPECT_EQ(along({-10, 2.5f, 3}, {1, 0, 0}), "nothing");
+    EXPECT_TRUE(rec.queued);
+    EXPECT_EQ(along({-10, 2.5f, 4}, {1, 0, 0}), "Head at 1180");
+
+    // Moved by something else (its own transform, as an animation does), the head is brought up to date by
+    // the first ray that could see it, wherever that ray goes.
+    head->transform().setPosition({5, 2.5f, 4});
+    EXPECT_EQ(along({-10, 40, 0}, {1, 0, 0}), "nothing");
+    EXPECT_FALSE(rec.queued);
+    EXPECT_EQ(along({5, 2.5f, -10}, {0, 0, 1}), "Head at 1380");
+
+    // Carried and then turned: where it went counts, not where the carry alone would have put it.
+    c->move({-2, 0, 0});
+    c->transform().setEulerAngles({0, 90, 0});
+    EXPECT_EQ(along({-10, 2.5f, 1}, {1, 0, 0}), "Head at 980") << "a quarter turn of the walker at x 0, z 4";
+    c->move({3, 0, 0});
+    step(3);
+    EXPECT_FALSE(rec.queued) << "the step brings everything up to date";
+    EXPECT_EQ(along({-10, 2.5f, 1}, {1, 0, 0}), "Head at 1280");
 }
 
 } // namespace
