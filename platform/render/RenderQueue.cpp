@@ -354,8 +354,8 @@ void RenderQueue::build(const Camera& camera, RenderService& render, const Scene
         if (mat.shading == Shading::Water) // waves rise above the flat grid
             b.extents.y += mat.waveHeight * 2.0f;
         if (mat.shading == Shading::Water && !mat.transparent && v.clear == CameraClear::Skybox) {
-            const float slope = SkyCut::coverSlope(v, camera.nearClipPlane, camera.farClipPlane, *mesh, model,
-                                                   mat.waveHeight * 2.0f);
+            const float slope =
+                SkyCut::coverSlope(v, camera.nearClipPlane, camera.farClipPlane, *mesh, model, mat.waveHeight * 2.0f);
             if (slope > 0.0f && (v.seaCoverSlope <= 0.0f || slope < v.seaCoverSlope))
                 v.seaCoverSlope = slope;
         }
@@ -415,8 +415,8 @@ void RenderQueue::build(const Camera& camera, RenderService& render, const Scene
         const OpaqueItem& it = v.items[i];
         if (i == 0 || it.materialId != v.items[i - 1].materialId || it.mesh != v.items[i - 1].mesh ||
             it.mirrored != v.items[i - 1].mirrored || it.enclosed != v.items[i - 1].enclosed)
-            v.opaque.push_back(
-                {it.mesh, it.material, it.mirrored, it.enclosed, v.instances.size(), 0, it.distance, it.ground, it.beneath});
+            v.opaque.push_back({it.mesh, it.material, it.mirrored, it.enclosed, v.instances.size(), 0, it.distance,
+                                it.ground, it.beneath});
         v.instances.push_back(it.instance);
         ++v.opaque.back().count;
     }

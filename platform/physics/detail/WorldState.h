@@ -274,7 +274,7 @@ struct WorldState {
     std::vector<BodyRecord*> movedBodies;
     // While a character controller's move sets its transform: how far it carries what rides on it.
     const btVector3* carrying = nullptr;
-    unsigned long long carries = 0; // moves that carried something, counted
+    unsigned long long carries = 0;           // moves that carried something, counted
     unsigned long long seenHierarchy = ~0ull; // Transform::hierarchyCounter() at the last sync
     unsigned seenMeshes = 0;                // MeshShapes::generation() at the last sync
     std::set<std::pair<const Collider*, const Collider*>> ignored;
