@@ -581,29 +581,9 @@ bool WorldState::outOfReach(ColliderRecord& r, const Reach& reach) const {
     return !r.reachRebuild && !reach.meets(r.reachLo, r.reachHi);
 }
 
-WorldState::Reach::Reach(const btVector3& from, const btVector3& dir, float length)
-    : from(from), dir(dir), length(length) {
-    for (int i = 0; i < 3; ++i)
-        inverse[i] = std::abs(dir[i]) < 1e-12f ? 0.0f : 1.0f / dir[i];
-}
-
 bool WorldState::Reach::meets(const btVector3& lo, const btVector3& hi) const {
-    float tmin = 0, tmax = length;
-    for (int i = 0; i < 3; ++i) {
-        if (inverse[i] == 0) {
-            if (from[i] < lo[i] || from[i] > hi[i])
-                return false;
-            continue;
-        }
-        float t0 = (lo[i] - from[i]) * inverse[i], t1 = (hi[i] - from[i]) * inverse[i];
-        if (t0 > t1)
-            std::swap(t0, t1);
-        tmin = std::max(tmin, t0);
-        tmax = std::min(tmax, t1);
-        if (tmin > tmax)
-            return false;
-    }
-    return true;
+    const auto span = boxSpan(from, dir, lo, hi);
+    return span && span->first <= length;
 }
 
 std::optional<float> WorldState::rawRay(const glm::vec3& fromPoint, const glm::vec3& toPoint) {

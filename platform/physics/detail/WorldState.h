@@ -305,8 +305,7 @@ struct WorldState {
     };
     /// Where a ray reaches: from `from` along the unit `dir` for `length` metres (infinite for no limit).
     struct Reach {
-        Reach(const btVector3& from, const btVector3& dir, float length);
-        btVector3 from, dir, inverse;
+        btVector3 from, dir;
         float length;
         /// Whether the ray passes through the box.
         bool meets(const btVector3& lo, const btVector3& hi) const;
