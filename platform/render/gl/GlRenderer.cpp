@@ -399,6 +399,13 @@ int uploadSmallerLevels(const Image& source, int level, PixelFormat f) {
     return level;
 }
 
+// Puts `image` up as level `level` and halves it down from there; the last level made.
+int uploadLevelAndSmaller(const Image& image, int level, PixelFormat f) {
+    glTexImage2D(GL_TEXTURE_2D, level, f.inner, image.width, image.height, 0, f.format, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+    return uploadSmallerLevels(image, level, f);
+}
+
 // The last level of an image's whole mip chain: halved, rounding down, until one pixel.
 int fullChainTop(const Image& image) {
     int top = 0;
@@ -449,9 +456,7 @@ GLuint GlRenderer::texture(RenderService& render, int id, bool withLevels) {
     // are made the first time a draw needs them.
     int top = 0;
     if (withLevels && banded) { // the second level came with the bands
-        glTexImage2D(GL_TEXTURE_2D, 1, f.inner, half.width, half.height, 0, f.format, GL_UNSIGNED_BYTE,
-                     half.pixels.data());
-        top = uploadSmallerLevels(half, 1, f);
+        top = uploadLevelAndSmaller(half, 1, f);
     } else if (withLevels) {
         top = uploadSmallerLevels(e->image, 0, f);
     }
@@ -480,9 +485,7 @@ void GlRenderer::addSmallerLevels(RenderService& render, int id, GpuTexture& t) 
     Image source;
     if (e->inSpriteCache && e->image.pixels.empty() &&
         readFromSpriteCache(render.textures(), id, e->image, false, &source)) {
-        glTexImage2D(GL_TEXTURE_2D, 1, f.inner, source.width, source.height, 0, f.format, GL_UNSIGNED_BYTE,
-                     source.pixels.data());
-        top = uploadSmallerLevels(source, 1, f);
+        top = uploadLevelAndSmaller(source, 1, f);
     } else {
         // Its pixels went once the GPU had them: the driver's copy of the first level is the source.
         source = Image{e->image.width, e->image.height, {}};
